@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Quarro::Testing {
+
+/// What a figure ought to reach.
+struct Goal {
+    double Limit = 0.0;
+    bool IsCeiling = true;
+};
+
+Goal AtMost(double limit);
+Goal AtLeast(double limit);
+
+/// Prints one line of `./test bench`: the name, the measured value, the goal, and "ok" or "short".
+void ReportFigure(std::string_view name, double measured, Goal goal, std::string_view unit);
+
+/// The wall-clock seconds that `work` takes: the best of `runs`, since noise only ever adds time.
+double MeasureSeconds(const std::function<void()>& work, int runs = 1);
+
+/// The memory that this process holds in RAM.
+double ResidentMegabytes();
+
+} // namespace Quarro::Testing

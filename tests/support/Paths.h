@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Quarro::Testing {
+
+/// The repository's root.
+std::filesystem::path SourceFolder();
+
+/// The folder that these tests were built in; it holds bin/ and endpoint/.
+std::filesystem::path BuildFolder();
+
+/// Where scenes leave their pictures. Made on first use.
+std::filesystem::path PicturesFolder();
+
+} // namespace Quarro::Testing
