@@ -11,6 +11,8 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-pthread -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# Under clang-19, libstdc++ 12 warns about its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 include_directories(${PROJECT_SOURCE_DIR})
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quarro {
+
+/// Objects keep their members in document order. Include <nlohmann/json.hpp> where values are read or built.
+using Json = nlohmann::ordered_json;
+
+/// Throws on text that is not JSON, or is nested too deeply to be walked safely.
+Json ParseJson(std::string_view text);
+std::optional<Json> TryParseJson(std::string_view text);
+
+/// On one line unless `indent` is given. Malformed UTF-8 is written as U+FFFD.
+std::string DumpJson(const Json& value, int indent = -1);
+
+} // namespace Quarro
