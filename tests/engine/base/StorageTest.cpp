@@ -1,0 +1,73 @@
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Text.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Quarro::Testing {
+namespace {
+
+TEST(Preferences, KeepTheirValuesAndKindsAcrossRuns)
+{
+    const TemporaryFolder folder;
+    Files::Write(folder / "preferences.json", "{ garbled");
+    {
+        Preferences preferences(folder / "preferences.json");
+        preferences.SetInt("int", -3);
+        preferences.SetFloat("float", 1.0f);
+        preferences.SetString("text", "Жора");
+    }
+
+    const Preferences preferences(folder / "preferences.json");
+    EXPECT_EQ(preferences.GetInt("int"), -3);
+    EXPECT_EQ(preferences.GetFloat("float"), 1.0f);
+    EXPECT_EQ(preferences.GetString("text"), "Жора");
+    EXPECT_EQ(preferences.GetInt("text", 7), 7);
+}
+
+TEST(Preferences, StayWholeWhenTheProcessIsKilledInTheMiddleOfAWrite)
+{
+    const TemporaryFolder folder;
+    Preferences(folder / "preferences.json").SetString("name", "old");
+
+    const auto dieWhileWriting = [&] {
+        const rlimit fileSize{.rlim_cur = 1000, .rlim_max = 1000};
+        const rlimit noCore{};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        Preferences(folder / "preferences.json").SetString("name", std::string(5000, 'x'));
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Preferences(folder / "preferences.json").GetString("name"), "old");
+}
+
+TEST(Files, KeepOutsidePathsInsideTheirFolder)
+{
+    using namespace std::string_view_literals;
+    EXPECT_EQ(Files::Inside("/data", "a/b..c.txt"), "/data/a/b..c.txt");
+    for (const std::string_view hostile : {""sv, "/etc/passwd"sv, "../x"sv, "a/../../x"sv, "a\0b"sv})
+        EXPECT_FALSE(Files::Inside("/data", hostile)) << hostile;
+}
+
+TEST(Json, RefusesNestingThatWouldOverflowTheStack)
+{
+    EXPECT_FALSE(TryParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_TRUE(TryParseJson("\"\\\"" + std::string(1000, '[') + '"'));
+}
+
+TEST(Text, DecodesUtf8AndReplacesWhatIsMalformed)
+{
+    EXPECT_EQ(Text::DecodeUtf8("aЖ€😀"), U"aЖ€😀");
+    EXPECT_EQ(Text::EncodeUtf8(U"aЖ€😀"), "aЖ€😀");
+    EXPECT_EQ(Text::DecodeUtf8("\xC0\xA7|\xED\xA0\x80|\xE2\x82"), U"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD");
+}
+
+} // namespace
+} // namespace Quarro::Testing
