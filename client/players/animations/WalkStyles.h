@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/players/animations/WalkStyle.h"
+#include "engine/async/Task.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Quarro {
+
+class Fields;
+
+/// The walk styles by name. A style stays where it is for as long as the registry lives.
+class WalkStyles {
+public:
+    /// Reads "Assets/Data/WalkStyles.json". Fails when that is missing or malformed.
+    Task<void> Load();
+
+    /// Throws when the name is taken or the style gives an animation twice.
+    void ParseStyle(const std::string& name, const Fields& style);
+
+    /// Throws for a name that is not registered.
+    WalkStyle& GetStyle(std::string_view name);
+
+private:
+    std::map<std::string, WalkStyle, std::less<>> m_Styles;
+};
+
+} // namespace Quarro
