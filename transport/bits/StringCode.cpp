@@ -1,0 +1,87 @@
+#include "transport/bits/StringCode.h"
+
+#include <array>
+
+namespace Quarro::Transport::StringCode {
+namespace {
+
+// clang-format off
+constexpr std::array<Code, 256> Codes{{
+    {0x578D, 16}, {0x578C, 16}, {0x578F, 16}, {0x578E, 16}, {0x5789, 16}, {0x5788, 16}, {0x578B, 16}, {0x578A, 16},
+    {0x9D25, 16}, {0x9D24, 16}, {0x000D,  6}, {0x9D27, 16}, {0x9D26, 16}, {0x55B0, 15}, {0x9D21, 16}, {0x9D20, 16},
+    {0x9D23, 16}, {0x9D22, 16}, {0x9D2D, 16}, {0x9D2C, 16}, {0x9D2F, 16}, {0x9D2E, 16}, {0x9D29, 16}, {0x9D28, 16},
+    {0x9D2B, 16}, {0x9D2A, 16}, {0x7CB5, 16}, {0x7CB4, 16}, {0x7CB7, 16}, {0x7CB6, 16}, {0x7CB1, 16}, {0x7CB0, 16},
+    {0x0007,  3}, {0x015D, 10}, {0x01F3, 10}, {0x7CB3, 16}, {0x7CB2, 16}, {0x03E4, 11}, {0x7CBD, 16}, {0x00AA,  8},
+    {0x01F5, 10}, {0x01F4, 10}, {0x00C7, 10}, {0x7CBC, 16}, {0x006B,  7}, {0x015F, 10}, {0x001E,  6}, {0x009C,  8},
+    {0x02A2, 10}, {0x0275, 10}, {0x015B, 10}, {0x0AF0, 13}, {0x02A3, 10}, {0x1574, 14}, {0x055F, 12}, {0x2AEB, 15},
+    {0x0277, 10}, {0x7CBF, 16}, {0x0030,  8}, {0x13A7, 13}, {0x7CBE, 16}, {0x2AEA, 15}, {0x019B, 11}, {0x0065,  9},
+    {0x7CB9, 16}, {0x0054,  8}, {0x0150,  9}, {0x04ED, 11}, {0x0067,  9}, {0x0156, 10}, {0x00AC,  9}, {0x015A, 10},
+    {0x00F8,  9}, {0x006A,  7}, {0x0AB7, 12}, {0x2AD9, 14}, {0x019A, 11}, {0x01F7, 10}, {0x0062,  9}, {0x00C6, 10},
+    {0x04EC, 11}, {0x0ABB, 13}, {0x0064,  9}, {0x02AC, 10}, {0x0152,  9}, {0x055C, 12}, {0x055E, 12}, {0x015C, 10},
+    {0x057A, 12}, {0x055A, 11}, {0x0579, 12}, {0x7CB8, 16}, {0x7CBB, 16}, {0x7CBA, 16}, {0x4E99, 15}, {0x55B1, 15},
+    {0x7CA5, 16}, {0x0006,  4}, {0x000F,  6}, {0x0028,  6}, {0x000E,  5}, {0x0000,  3}, {0x000E,  6}, {0x0026,  6},
+    {0x0018,  5}, {0x0004,  4}, {0x0157,  9}, {0x003F,  7}, {0x0012,  5}, {0x0034,  6}, {0x0002,  4}, {0x0008,  4},
+    {0x0014,  6}, {0x00CC, 10}, {0x0019,  5}, {0x001B,  5}, {0x000B,  4}, {0x000B,  5}, {0x004F,  7}, {0x0029,  6},
+    {0x0153,  9}, {0x002B,  6}, {0x00AA,  9}, {0x7CA4, 16}, {0x4E98, 15}, {0x7CA7, 16}, {0x156D, 13}, {0x7CA6, 16},
+    {0x7CA1, 16}, {0x7CA0, 16}, {0x7CA3, 16}, {0x7CA2, 16}, {0x7CAD, 16}, {0x7CAC, 16}, {0x7CAF, 16}, {0x7CAE, 16},
+    {0x7CA9, 16}, {0x7CA8, 16}, {0x7CAB, 16}, {0x7CAA, 16}, {0x7D95, 16}, {0x7D94, 16}, {0x7D97, 16}, {0x7D96, 16},
+    {0x7D91, 16}, {0x7D90, 16}, {0x7D93, 16}, {0x7D92, 16}, {0x7D9D, 16}, {0x7D9C, 16}, {0x7D9F, 16}, {0x7D9E, 16},
+    {0x7D99, 16}, {0x7D98, 16}, {0x7D9B, 16}, {0x7D9A, 16}, {0x7D85, 16}, {0x7D84, 16}, {0x7D87, 16}, {0x7D86, 16},
+    {0x7D81, 16}, {0x7D80, 16}, {0x7D83, 16}, {0x7D82, 16}, {0x7D8D, 16}, {0x7D8C, 16}, {0x7D8F, 16}, {0x7D8E, 16},
+    {0x7D89, 16}, {0x7D88, 16}, {0x7D8B, 16}, {0x7D8A, 16}, {0x7DB5, 16}, {0x7DB4, 16}, {0x7DB7, 16}, {0x7DB6, 16},
+    {0x7DB1, 16}, {0x7DB0, 16}, {0x7DB3, 16}, {0x7DB2, 16}, {0x7DBD, 16}, {0x7DBC, 16}, {0x7DBF, 16}, {0x7DBE, 16},
+    {0x7DB9, 16}, {0x7DB8, 16}, {0x7DBB, 16}, {0x7DBA, 16}, {0x7DA5, 16}, {0x7DA4, 16}, {0x7DA7, 16}, {0x7DA6, 16},
+    {0x7DA1, 16}, {0x7DA0, 16}, {0x7DA3, 16}, {0x7DA2, 16}, {0x7DAD, 16}, {0x7DAC, 16}, {0x7DAF, 16}, {0x7DAE, 16},
+    {0x7DA9, 16}, {0x7DA8, 16}, {0x7DAB, 16}, {0x7DAA, 16}, {0x9D15, 16}, {0x9D14, 16}, {0x9D17, 16}, {0x9D16, 16},
+    {0x9D11, 16}, {0x9D10, 16}, {0x9D13, 16}, {0x9D12, 16}, {0x9D1D, 16}, {0x9D1C, 16}, {0x9D1F, 16}, {0x9D1E, 16},
+    {0x9D19, 16}, {0x9D18, 16}, {0x9D1B, 16}, {0x9D1A, 16}, {0x9D05, 16}, {0x9D04, 16}, {0x9D07, 16}, {0x9D06, 16},
+    {0x9D01, 16}, {0x9D00, 16}, {0x9D03, 16}, {0x9D02, 16}, {0x9D0D, 16}, {0x9D0C, 16}, {0x9D0F, 16}, {0x9D0E, 16},
+    {0x9D09, 16}, {0x9D08, 16}, {0x9D0B, 16}, {0x9D0A, 16}, {0x57B5, 16}, {0x57B4, 16}, {0x57B7, 16}, {0x57B6, 16},
+    {0x57B1, 16}, {0x57B0, 16}, {0x57B3, 16}, {0x57B2, 16}, {0x57BD, 16}, {0x57BC, 16}, {0x57BF, 16}, {0x57BE, 16},
+    {0x57B9, 16}, {0x57B8, 16}, {0x57BB, 16}, {0x57BA, 16}, {0x9D35, 16}, {0x9D34, 16}, {0x9D37, 16}, {0x9D36, 16},
+}};
+// clang-format on
+
+/// A child is the index of another node, or a byte marked as a leaf. The root is node 0.
+using Node = std::array<std::uint16_t, 2>;
+constexpr std::uint16_t LeafMark = 0x100;
+
+constexpr auto BuildTree()
+{
+    std::array<Node, Codes.size() - 1> tree{};
+    std::uint16_t nodeCount = 1;
+    for (std::size_t byte = 0; byte < Codes.size(); ++byte) {
+        const Code code = Codes[byte];
+        std::uint16_t node = 0;
+        for (int shift = code.Length - 1; shift > 0; --shift) {
+            std::uint16_t& child = tree[node][(code.Bits >> shift) & 1];
+            if (child == 0)
+                child = nodeCount++;
+            node = child;
+        }
+        tree[node][code.Bits & 1] = static_cast<std::uint16_t>(LeafMark | byte);
+    }
+    return tree;
+}
+
+constexpr auto Tree = BuildTree();
+
+} // namespace
+
+Code Of(std::uint8_t byte)
+{
+    return Codes[byte];
+}
+
+std::optional<std::uint8_t> Decoder::Push(bool bit)
+{
+    const std::uint16_t child = Tree[m_Node][bit ? 1 : 0];
+    if ((child & LeafMark) == 0) {
+        m_Node = child;
+        return std::nullopt;
+    }
+    m_Node = 0;
+    return static_cast<std::uint8_t>(child);
+}
+
+} // namespace Quarro::Transport::StringCode
