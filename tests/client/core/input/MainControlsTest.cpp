@@ -1,0 +1,131 @@
+#include "client/core/input/Cursor.h"
+#include "tests/client/core/input/InputFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarro {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MainControlsTest : public Testing::InputFixture {
+protected:
+    void Record(InputAction& action)
+    {
+        m_Listening.push_back(action.OnPerformed.Subscribe([this](auto&) { m_Notices.emplace_back("performed"); }));
+        m_Listening.push_back(action.OnCanceled.Subscribe([this](auto&) { m_Notices.emplace_back("canceled"); }));
+    }
+
+    std::vector<std::string> m_Notices;
+    Subscriptions m_Listening;
+};
+
+TEST_F(MainControlsTest, KeysAndTheStickShareTheMovementAxes)
+{
+    const InputAction& moveX = m_Controls.Main().MoveX();
+    Press(Key::D);
+    RunFrames();
+    EXPECT_EQ(moveX.ReadFloat(), 1.0f);
+    Press(Key::A);
+    RunFrames();
+    EXPECT_EQ(moveX.ReadFloat(), 0.0f);
+    Release(Key::D);
+    RunFrames();
+    EXPECT_EQ(moveX.ReadFloat(), -1.0f);
+
+    m_Window.Inject(FocusEvent{false});
+    m_Window.Inject(GamepadEvent{GamepadControl::LeftStickX, 0.1f});
+    m_Window.Inject(GamepadEvent{GamepadControl::LeftStickY, -1.0f});
+    RunFrames();
+    EXPECT_EQ(moveX.ReadFloat(), 0.0f) << "losing the focus releases the keys, and a stick has a dead zone";
+    EXPECT_EQ(m_Controls.OnFoot().MoveY().ReadFloat(), -1.0f);
+    EXPECT_EQ(m_Controls.Vehicle().MoveY().ReadFloat(), 0.0f);
+}
+
+TEST_F(MainControlsTest, LookIsTheMousesSpeedAndZoomCountsEachNotchOnce)
+{
+    float zoom = 0.0f;
+    const Subscription zooming =
+        m_Controls.UI().Zoom().OnPerformed.Subscribe([&](const InputAction& action) { zoom += action.ReadFloat(); });
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int half = 0; half < 2; ++half) {
+            m_Window.Inject(MouseMoveEvent{.Delta = {5.0f, 2.0f}});
+            m_Window.Inject(MouseWheelEvent{.Notches = {0.0f, 1.0f}});
+        }
+        RunFrames(1, 0.02f);
+        EXPECT_FLOAT_EQ(m_Controls.Main().Look().ReadVector().x, 50.0f);
+        EXPECT_FLOAT_EQ(m_Controls.Main().Look().ReadVector().y, -20.0f);
+    }
+    EXPECT_EQ(zoom, 480.0f);
+
+    m_Window.Inject(MouseMoveEvent{.Delta = {5.0f, 2.0f}});
+    RunFrames(1, 0.0f);
+    EXPECT_EQ(m_Controls.Main().Look().ReadVector(), Vec2());
+    RunFrames();
+    EXPECT_EQ(m_Controls.Main().Look().ReadVector(), Vec2());
+}
+
+TEST_F(MainControlsTest, ATapWithinOneFrameIsNotLost)
+{
+    InputAction& chat = m_Controls.UI().F6();
+    Record(chat);
+    Press(Key::T);
+    Release(Key::T);
+    RunFrames();
+    EXPECT_THAT(m_Notices, ElementsAre("performed", "canceled"));
+    EXPECT_TRUE(chat.WasPressedThisFrame());
+    EXPECT_FALSE(chat.IsPressed());
+    RunFrames();
+    EXPECT_FALSE(chat.WasPressedThisFrame());
+}
+
+TEST_F(MainControlsTest, TheClickThatClosesAMenuDoesNotFireButAHeldKeyWalksOn)
+{
+    Record(m_Controls.Main().Fire());
+    Cursor::ChangeVisible(true, CursorLock::Confined);
+    m_Window.Inject(MouseButtonEvent{MouseButton::Left, true});
+    Press(Key::W);
+    RunFrames();
+    EXPECT_EQ(m_Controls.OnFoot().MoveY().ReadFloat(), 0.0f);
+
+    Cursor::ChangeVisible(false, CursorLock::Locked);
+    RunFrames();
+    EXPECT_THAT(m_Notices, IsEmpty());
+    EXPECT_EQ(m_Controls.OnFoot().MoveY().ReadFloat(), 1.0f);
+
+    m_Window.Inject(MouseButtonEvent{MouseButton::Left, false});
+    m_Window.Inject(MouseButtonEvent{MouseButton::Left, true});
+    RunFrames();
+    m_Controls.SetGameplaySuspended(true);
+    EXPECT_THAT(m_Notices, ElementsAre("performed", "canceled"));
+
+    Press(Key::Escape);
+    RunFrames();
+    EXPECT_TRUE(m_Controls.UI().Escape().IsPressed()) << "Escape must be able to close the chat";
+}
+
+TEST_F(MainControlsTest, AReceiverAddedTwiceHearsEachNoticeOnce)
+{
+    struct Receiver : IUIActions {
+        void OnF6(const InputAction&) override {}
+        void OnF7(const InputAction&) override { ++Notices; }
+        void OnEscape(const InputAction&) override {}
+        void OnZoom(const InputAction&) override {}
+        int Notices = 0;
+    } receiver;
+
+    m_Controls.UI().AddCallbacks(&receiver);
+    m_Controls.UI().AddCallbacks(&receiver);
+    Press(Key::F7);
+    RunFrames();
+    m_Controls.UI().SetCallbacks(nullptr);
+    Release(Key::F7);
+    RunFrames();
+    EXPECT_EQ(receiver.Notices, 2) << "started and performed, but not cancelled";
+}
+
+} // namespace
+
+} // namespace Quarro
