@@ -1,0 +1,78 @@
+#include "engine/html/webkit/BridgeScript.h"
+
+#include "engine/html/Script.h"
+
+#include <fmt/format.h>
+
+namespace Quarro {
+namespace {
+
+constexpr std::string_view Installer = R"js((password) => {
+    'use strict';
+    const port = window.webkit.messageHandlers.quarro;
+    const stringify = JSON.stringify;
+    // Half a surrogate pair has no UTF-8 form.
+    const wellFormed = (value) => typeof value === 'string' ? value.replace(/\p{Surrogate}/gu, '\ufffd') : value;
+    const post = (...message) => port.postMessage(password + stringify(message.map(wellFormed)));
+
+    const listeners = new Map();
+    const listenersOf = (name) => listeners.get(name) ?? [];
+    const bridge = {
+        emit: (name, ...args) => void post('event', String(name), ...args),
+        on: (name, handler) => void listeners.set(name, [...listenersOf(name), handler]),
+        off: (name, handler) => void listeners.set(name, listenersOf(name).filter((other) => other !== handler)),
+        postMessage: (message) => window.postMessage(message, '*'),
+    };
+    Object.defineProperty(bridge, 'raise', {
+        value(name, args) {
+            for (const handler of listenersOf(name)) {
+                try {
+                    handler(...args);
+                } catch (error) {
+                    post('error', `${error} (handling ${name})`);
+                }
+            }
+        },
+    });
+    Object.defineProperty(window, 'quarro', { value: bridge, enumerable: true });
+
+    const textTypes = ['text', 'password', 'search', 'email', 'url', 'tel', 'number'];
+    const takesText = (element) => element.isContentEditable || element.localName === 'textarea' ||
+        (element.localName === 'input' && textTypes.includes(element.type));
+    const focusedElement = (root) => root.activeElement?.shadowRoot?.activeElement
+        ? focusedElement(root.activeElement.shadowRoot) : root.activeElement;
+
+    // A focused field that is removed or hidden raises no event, so it is watched for as long as it has the focus.
+    const watchMilliseconds = 100;
+    let field = null;
+    let watch = 0;
+    const checkFocus = () => {
+        const element = focusedElement(document);
+        const current = element && takesText(element) ? element : null;
+        if (current === field)
+            return;
+        field = current;
+        clearInterval(watch);
+        if (field)
+            watch = setInterval(checkFocus, watchMilliseconds);
+        post('focus', field ? 'text' : 'none');
+    };
+    window.addEventListener('focusin', checkFocus, true);
+    window.addEventListener('focusout', () => setTimeout(checkFocus), true);
+
+    // The browser would wait for ever for its menu to close, and take no mouse input meanwhile.
+    window.addEventListener('contextmenu', (event) => event.preventDefault(), true);
+    window.addEventListener('error', (event) => post('error', `${event.message} (${event.filename}:${event.lineno})`));
+    window.addEventListener('unhandledrejection', (event) => post('error', String(event.reason)));
+
+    post('ready', '');
+})js";
+
+} // namespace
+
+std::string BridgeScript(std::string_view password)
+{
+    return fmt::format("({})({});", Installer, Script::Literal(password));
+}
+
+} // namespace Quarro

@@ -1,0 +1,211 @@
+#include "engine/html/webkit/WebKitView.h"
+
+#include "engine/base/Log.h"
+#include "engine/html/webkit/BridgeScript.h"
+#include "engine/html/webkit/WebContext.h"
+
+#include <utility>
+
+namespace Quarro {
+namespace {
+
+/// A page that floods the game with events must not stop its frames.
+constexpr int MaxDispatchesPerUpdate = 256;
+
+std::string WithoutFragment(const char* address)
+{
+    const std::string_view text = address ? address : "";
+    return std::string(text.substr(0, text.find('#')));
+}
+
+void DispatchPending()
+{
+    for (int count = 0; count < MaxDispatchesPerUpdate; ++count) {
+        if (!g_main_context_iteration(nullptr, FALSE))
+            break;
+    }
+}
+
+/// Only the error is logged, never the script: that may hold a server's password.
+void LogScriptFailure(GObject* view, GAsyncResult* outcome, void* /*unused*/)
+{
+    GError* failure = nullptr;
+    const GlibHandle<WebKitJavascriptResult, webkit_javascript_result_unref> result(
+        webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(view), outcome, &failure));
+    const GlibError error(failure);
+    if (error && *error->message != '\0')
+        Log::Warning("Page script failed: {}", error->message);
+}
+
+} // namespace
+
+std::unique_ptr<HtmlView> HtmlView::Create(const HtmlViewOptions& options)
+{
+    return std::make_unique<WebKitView>(options);
+}
+
+WebKitView::WebKitView(const HtmlViewOptions& options)
+    : m_Surface(new PageSurface(options.Width, options.Height, options.FrameSeconds)),
+      m_Input(m_Surface->Backend()),
+      m_Context(CreateWebContext(options.StorageFolder, m_Files)),
+      m_Content(webkit_user_content_manager_new()),
+      m_Password(GlibText(g_uuid_string_random()).get())
+{
+    InstallBridge();
+    CreateView();
+}
+
+WebKitView::~WebKitView()
+{
+    g_signal_handlers_disconnect_by_data(m_Content.get(), this);
+    g_signal_handlers_disconnect_by_data(m_View.get(), this);
+
+    // Scripts still on their way hold on to the view; ending the process fails them, so that it can go.
+    webkit_web_view_terminate_web_process(m_View.get());
+    DispatchPending();
+    m_View.reset();
+    DispatchPending();
+}
+
+void WebKitView::MapHost(std::string host, std::filesystem::path folder)
+{
+    m_Files.MapHost(std::move(host), std::move(folder));
+}
+
+void WebKitView::Load(const std::string& address)
+{
+    webkit_web_view_load_uri(m_View.get(), address.c_str());
+    // Read back, for WebKit's spelling of it.
+    m_Address = WithoutFragment(webkit_web_view_get_uri(m_View.get()));
+    m_LoadState = LoadState::Requested;
+}
+
+void WebKitView::Execute(std::string_view script)
+{
+    // The script's value is sent back to us, and a value such as an element would count as a failure.
+    const std::string statements = std::string(script) + "\n;undefined";
+    const GlibText text(g_utf8_make_valid(statements.data(), static_cast<gssize>(statements.size())));
+    webkit_web_view_run_javascript(m_View.get(), text.get(), nullptr, LogScriptFailure, nullptr);
+}
+
+void WebKitView::SendInput(const DeviceEvent& event)
+{
+    m_Input.Send(event);
+}
+
+void WebKitView::Update()
+{
+    DispatchPending();
+    m_Surface->AllowNextFrame();
+    for (const std::function<void()>& report : std::exchange(m_Reports, {}))
+        report();
+}
+
+void WebKitView::InstallBridge()
+{
+    Connect<&WebKitView::HandleMessage>(m_Content.get(), "script-message-received::quarro", this);
+    webkit_user_content_manager_register_script_message_handler(m_Content.get(), "quarro");
+
+    const GlibHandle<WebKitUserScript, webkit_user_script_unref> script(
+        webkit_user_script_new(BridgeScript(m_Password).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(m_Content.get(), script.get());
+}
+
+void WebKitView::CreateView()
+{
+    WebKitWebViewBackend* const backend = webkit_web_view_backend_new(
+        m_Surface->Backend(), [](void* surface) { delete static_cast<PageSurface*>(surface); }, m_Surface);
+    const GlibHandle<WebKitSettings> settings(
+        webkit_settings_new_with_settings("default-charset", "utf-8", "enable-page-cache", FALSE, nullptr));
+    m_View.reset(
+        WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", backend, "web-context", m_Context.get(),
+                                     "user-content-manager", m_Content.get(), "settings", settings.get(), nullptr)));
+    WebKitColor transparent{};
+    webkit_web_view_set_background_color(m_View.get(), &transparent);
+
+    Connect<&WebKitView::HandleLoadChanged>(m_View.get(), "load-changed", this);
+    Connect<&WebKitView::HandleLoadFailed>(m_View.get(), "load-failed", this);
+    Connect<&WebKitView::HandlePolicy>(m_View.get(), "decide-policy", this);
+    Connect<&WebKitView::HandleTermination>(m_View.get(), "web-process-terminated", this);
+}
+
+void WebKitView::HandleMessage(WebKitJavascriptResult* message)
+{
+    const GlibText text(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
+    const std::string_view posted = text ? text.get() : "";
+    if (posted.starts_with(m_Password))
+        m_Reports.emplace_back([this, content = std::string(posted.substr(m_Password.size()))] { Receive(content); });
+}
+
+bool WebKitView::IsOnRequestedAddress() const
+{
+    return WithoutFragment(webkit_web_view_get_uri(m_View.get())) == m_Address;
+}
+
+// WebKit does not say which frame a navigation is for until the top frame's load starts. So that is where one that
+// the game did not ask for is noticed, and its response is where it is turned away.
+void WebKitView::HandleLoadChanged(WebKitLoadEvent event)
+{
+    switch (event) {
+    case WEBKIT_LOAD_STARTED:
+        m_LoadState = IsOnRequestedAddress() ? LoadState::Requested : LoadState::Refused;
+        break;
+    case WEBKIT_LOAD_REDIRECTED:
+        if (m_LoadState == LoadState::Requested)
+            m_Address = WithoutFragment(webkit_web_view_get_uri(m_View.get()));
+        break;
+    case WEBKIT_LOAD_COMMITTED:
+        if (m_LoadState == LoadState::Refused)
+            Load(m_Address); // A blank page has no response to turn away.
+        else if (IsOnRequestedAddress())
+            m_LoadState = LoadState::Committed;
+        break;
+    case WEBKIT_LOAD_FINISHED:
+        if (m_LoadState == LoadState::Committed)
+            m_Reports.emplace_back([this] { OnLoaded.Raise(); });
+        if (m_LoadState != LoadState::Requested)
+            m_LoadState = LoadState::Idle;
+        break;
+    }
+}
+
+gboolean WebKitView::HandleLoadFailed(WebKitLoadEvent /*event*/, const char* address, GError* error)
+{
+    const bool wasReplaced = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+    if (m_LoadState == LoadState::Refused) {
+        Log::Warning("The page may not leave for {}", address);
+    } else if (!wasReplaced) {
+        m_LoadState = LoadState::Idle;
+        m_Reports.emplace_back([this, failed = std::string(address), reason = std::string(error->message)] {
+            OnLoadFailed.Raise(failed, reason);
+        });
+    }
+    return TRUE; // No error page of the browser's.
+}
+
+gboolean WebKitView::HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)
+{
+    bool isAllowed = type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        WebKitResponsePolicyDecision* const response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        const guint status =
+            webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
+        isAllowed = m_LoadState != LoadState::Refused && status < SOUP_STATUS_BAD_REQUEST &&
+                    webkit_response_policy_decision_is_mime_type_supported(response);
+    }
+
+    if (isAllowed)
+        webkit_policy_decision_use(decision);
+    else
+        webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
+void WebKitView::HandleTermination(WebKitWebProcessTerminationReason reason)
+{
+    const char* const cause = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "crashed";
+    m_Reports.emplace_back([this, cause] { OnCrashed.Raise(cause); });
+}
+
+} // namespace Quarro

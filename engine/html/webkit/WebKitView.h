@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/html/HtmlView.h"
+#include "engine/html/LocalFiles.h"
+#include "engine/html/webkit/GlibHandle.h"
+#include "engine/html/webkit/PageInput.h"
+#include "engine/html/webkit/PageSurface.h"
+
+#include <wpe/webkit.h>
+
+#include <deque>
+#include <functional>
+
+namespace Quarro {
+
+/// The view on WPE WebKit.
+class WebKitView final : public HtmlView {
+public:
+    explicit WebKitView(const HtmlViewOptions& options);
+    ~WebKitView() override;
+
+    void MapHost(std::string host, std::filesystem::path folder) override;
+    void Load(const std::string& address) override;
+    void Execute(std::string_view script) override;
+    void SendInput(const DeviceEvent& event) override;
+    void Update() override;
+    const HtmlFrame& Frame() const override { return m_Surface->Frame(); }
+
+private:
+    /// How the top frame's latest load stands.
+    enum class LoadState : std::uint8_t { Idle, Requested, Committed, Refused };
+
+    void InstallBridge();
+    void CreateView();
+
+    void HandleMessage(WebKitJavascriptResult* message);
+    void HandleLoadChanged(WebKitLoadEvent event);
+    gboolean HandleLoadFailed(WebKitLoadEvent event, const char* address, GError* error);
+    gboolean HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+    void HandleTermination(WebKitWebProcessTerminationReason reason);
+
+    bool IsOnRequestedAddress() const;
+
+    LocalFiles m_Files;
+    /// WebKit owns it: it may hold on to its back-end for longer than we hold on to the view.
+    PageSurface* m_Surface;
+    PageInput m_Input;
+    GlibHandle<WebKitWebContext> m_Context;
+    GlibHandle<WebKitUserContentManager> m_Content;
+    GlibHandle<WebKitWebView> m_View;
+
+    std::string m_Password;
+    /// The address that the game asked for, or where the server redirected it.
+    std::string m_Address;
+    LoadState m_LoadState = LoadState::Idle;
+    /// What WebKit reported, in order. It is raised once WebKit's own calls have returned.
+    std::deque<std::function<void()>> m_Reports;
+};
+
+} // namespace Quarro
