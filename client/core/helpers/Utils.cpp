@@ -1,16 +1,43 @@
 #include "client/core/helpers/Utils.h"
 
+#include "client/core/Config.h"
 #include "engine/async/Time.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Preferences.h"
 #include "engine/base/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <random>
 
 namespace Quarro::Utils {
+namespace {
+
+/// Made on the first run and kept from then on.
+std::string SavedDeviceIdentifier()
+{
+    constexpr const char* Key = "DeviceIdentifier";
+    Preferences& store = Preferences::Get();
+    if (!store.Has(Key)) {
+        std::random_device random;
+        store.SetString(Key, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
+        store.Flush();
+    }
+    return store.GetString(Key);
+}
+
+} // namespace
 
 std::string Hash(std::string_view text)
 {
     return Text::ToUpper(Digest::Sha1(text));
+}
+
+std::string GetDeviceIdentifierHash()
+{
+    const LaunchOptions& launch = Config::Launch();
+    return Hash((launch.DeviceId ? *launch.DeviceId : SavedDeviceIdentifier()) + launch.DeviceSalt);
 }
 
 std::string CalculateMD5(const std::filesystem::path& file)

@@ -1,0 +1,160 @@
+#include "client/core/Application.h"
+
+#include "client/core/BuildLogs.h"
+#include "client/core/Config.h"
+#include "client/core/Game.h"
+#include "client/core/loading/Loader.h"
+#include "client/core/menu/AutoLogin.h"
+#include "client/core/settings/Settings.h"
+#include "client/core/tasks/LoadingThread.h"
+#include "client/interface/page/WebViewSystem.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/html/HtmlView.h"
+#include "engine/http/HttpClient.h"
+#include "engine/input/InputDevices.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sound/SoundSystem.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quarro {
+namespace {
+
+/// Loading takes a frame for each of its steps and downloads, so it goes at least this fast.
+constexpr int LoadingFrameRate = 60;
+constexpr float HeadlessPageFrameSeconds = 0.1f;
+
+std::filesystem::path WritableDataFolder()
+{
+    const std::filesystem::path& folder = Config::Launch().DataFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK) != 0)
+        throw std::runtime_error(fmt::format("The data folder {} cannot be written to.", folder.string()));
+    return folder;
+}
+
+Window OpenWindow()
+{
+    const LaunchOptions& launch = Config::Launch();
+    WindowOptions options{.Mode = launch.Headless ? WindowMode::Offscreen : WindowMode::Desktop,
+                          .Title = "Quarro Online",
+                          .Width = launch.WindowWidth,
+                          .Height = launch.WindowHeight,
+                          .MouseIsFinger = launch.Touch};
+    try {
+        return Window(options);
+    } catch (const std::runtime_error&) {
+        if (!launch.Headless)
+            throw;
+        options.Mode = WindowMode::NoGraphics;
+        return Window(options);
+    }
+}
+
+SoundOutput ChooseSoundOutput()
+{
+    const LaunchOptions& launch = Config::Launch();
+    return launch.Sound.value_or(launch.Headless ? SoundOutput::None : SoundOutput::Speakers);
+}
+
+std::unique_ptr<HtmlView> OpenPage(const Window& window)
+{
+    if (!std::filesystem::is_directory(Config::BuiltInWebViewPath()))
+        throw std::runtime_error(
+            fmt::format("The game's folder {} is missing.", Config::BuiltInWebViewPath().string()));
+    return HtmlView::Create({.Width = window.Width(),
+                             .Height = window.Height(),
+                             .StorageFolder = Config::DataPath() / "Page",
+                             .FrameSeconds = Config::Launch().Headless ? HeadlessPageFrameSeconds : 0.0f});
+}
+
+/// The order is that of their subscriptions to the end of loading.
+void CreateScene()
+{
+    SceneObject::Create("Web View").AddComponent<WebViewSystem>();
+
+    SceneObject& root = SceneObject::Create("Game");
+    root.AddComponent<Game>();
+    if (const std::optional<std::string>& nickName = Config::Launch().AutoLogin)
+        root.AddComponent<AutoLogin>(*nickName);
+
+    SceneObject::Create("Loading Thread").AddComponent<LoadingThread>();
+    SceneObject::Create("Loader").AddComponent<Loader>();
+}
+
+} // namespace
+
+/// The services come up in this order and go down in the reverse.
+struct Application::Engine {
+    explicit Engine(LaunchOptions options) : Configuration(std::move(options)) {}
+    ~Engine() { Core.Shutdown(); }
+
+    void TakeInput()
+    {
+        Screen.PollEvents();
+        Page->Update();
+    }
+
+    Config Configuration;
+    Preferences Store{WritableDataFolder() / "Preferences.json"};
+    Runtime Core;
+    const BuildLogs& LogFile = SceneObject::Create("Logs").AddComponent<BuildLogs>(Config::LogsPath());
+
+    Window Screen = OpenWindow();
+    Subscription Input = FrameLoop::Get().OnInput.Subscribe([this] { TakeInput(); });
+    InputDevices Devices{Screen};
+    AssetStore Assets;
+    AnimationSystem Animation;
+    SoundSystem Sound{ChooseSoundOutput()};
+    HttpClient Web;
+    std::unique_ptr<HtmlView> Page = OpenPage(Screen);
+
+    Subscription Closing = Screen.OnEvent.Subscribe([](const DeviceEvent& event) {
+        if (std::holds_alternative<CloseEvent>(event))
+            Game::Quit();
+    });
+
+    bool HasLostPage = false;
+    Subscription PageCrash = Page->OnCrashed.Subscribe([this](const std::string& reason) {
+        Log::Error("The interface's process {}", reason);
+        HasLostPage = true;
+    });
+};
+
+Application::Application(LaunchOptions options) : m_Engine(std::make_unique<Engine>(std::move(options)))
+{
+    CreateScene();
+}
+
+Application::~Application() = default;
+
+void Application::Tick(float realSeconds)
+{
+    m_Engine->Core.Tick(realSeconds);
+    if (m_Engine->HasLostPage)
+        throw std::runtime_error("The process that shows the interface has died, so the game cannot go on.");
+    if (!Config::Launch().Headless)
+        m_Engine->Screen.Present();
+}
+
+bool Application::IsRunning() const
+{
+    return !Game::IsQuitting();
+}
+
+float Application::FrameSeconds() const
+{
+    const int lowest = Loader::HasLoaded() ? 1 : LoadingFrameRate;
+    return 1.0f / static_cast<float>(std::max(Settings::Current().FrameRate, lowest));
+}
+
+} // namespace Quarro

@@ -1,0 +1,147 @@
+#include "client/core/Game.h"
+
+#include "client/core/Config.h"
+#include "client/core/input/Cursor.h"
+#include "client/core/input/DeviceInput.h"
+#include "client/core/input/MainControls.h"
+#include "client/core/loading/Loader.h"
+#include "client/core/menu/Menu.h"
+#include "client/core/settings/Settings.h"
+#include "client/core/tasks/Intervals.h"
+#include "client/core/tasks/TaskInvoker.h"
+#include "client/interface/page/WebViewSystem.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace Quarro {
+namespace {
+
+constexpr std::string_view NoticeColor = "BEBEBE";
+constexpr std::string_view WarningColor = "C0C0C0";
+
+} // namespace
+
+/// The game's services come up in this order and go down in the reverse.
+struct Game::State {
+    Intervals Timers;
+    TaskInvoker BackgroundTasks;
+    MainControls Controls;
+    Settings PlayerSettings;
+
+    // From the end of loading
+    std::optional<Menu> MainMenu;
+
+    Json MainInfo;
+    Handle<SceneObject> MapTransform;
+    Vec2 LastScreenSize;
+    bool IsQuitting = false;
+    Subscription LoadingFinished;
+};
+
+Game::Game() : m_State(std::make_unique<State>()) {}
+
+Game::~Game() = default;
+
+MainControls& Game::Controls()
+{
+    return MainControls::Get();
+}
+
+DeviceInput& Game::Input()
+{
+    return DeviceInput::Get();
+}
+
+const Json& Game::MainInfo()
+{
+    return Get().m_State->MainInfo;
+}
+
+void Game::SetMainInfo(Json block)
+{
+    Get().m_State->MainInfo = std::move(block);
+}
+
+SceneObject& Game::MapTransform()
+{
+    return *Get().m_State->MapTransform;
+}
+
+void Game::StartGame()
+{
+    WebViewSystem::AddChatMessage("{FFFFFF}Quarro Online", NoticeColor);
+}
+
+void Game::Quit()
+{
+    if (Find())
+        Get().m_State->IsQuitting = true;
+}
+
+bool Game::IsQuitting()
+{
+    return Find() && Get().m_State->IsQuitting;
+}
+
+void Game::ChangeCursorVisible(bool visible, CursorLock lockMode)
+{
+    Cursor::ChangeVisible(visible, lockMode);
+}
+
+void Game::ShowWarning(const std::string& text)
+{
+    if (Find() && Get().SendWarningsInChat)
+        WebViewSystem::AddChatMessage(text, WarningColor);
+    else
+        Log::Warning("{}", text);
+}
+
+void Game::OnCreate()
+{
+    Log::Info("Starting the game v{}", Config::ApplicationVersion());
+    m_State->LastScreenSize = Window::Get().Size();
+    m_State->MapTransform = &SceneObject::Create("Map");
+    Object().AddComponent<DeviceInput>(DeviceInputOptions{
+        .ForceInput = Config::Launch().Touch ? ForceInputType::Virtual : ForceInputType::Standalone});
+
+    Settings::Initialize();
+
+    m_State->LoadingFinished = Loader::OnLoadingFinished.Subscribe([this] { FinishLoading(); });
+    RegisterChatCommands();
+    std::filesystem::create_directories(Config::DataPath());
+}
+
+void Game::OnEnable()
+{
+    m_State->Controls.Enable();
+}
+
+void Game::OnUpdate()
+{
+    if (const Vec2 size = Window::Get().Size(); std::exchange(m_State->LastScreenSize, size) != size)
+        OnScreenResize.Raise();
+    Intervals::Update();
+}
+
+void Game::OnDisable()
+{
+    m_State->Controls.Disable();
+}
+
+void Game::RegisterChatCommands()
+{
+    WebViewSystem::RegisterChatCommandEvent({"/q", "/quit"}, [](const auto& /*words*/) { Quit(); });
+}
+
+void Game::FinishLoading()
+{
+    Menu& menu = m_State->MainMenu.emplace();
+    menu.Load();
+    menu.Open();
+}
+
+} // namespace Quarro

@@ -1,0 +1,53 @@
+#include "client/core/Application.h"
+#include "client/core/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+std::atomic<bool> wasInterrupted = false;
+
+void CatchSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { wasInterrupted = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void Run(Quarro::LaunchOptions options)
+{
+    Quarro::Application application(std::move(options));
+    Clock::time_point frameStart = Clock::now();
+    while (application.IsRunning() && !wasInterrupted) {
+        const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
+        application.Tick(Seconds(frameStart - previousStart).count());
+        std::this_thread::sleep_for(Seconds(application.FrameSeconds()) - (Clock::now() - frameStart));
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    CatchSignals();
+    try {
+        if (std::optional<Quarro::LaunchOptions> options = Quarro::ReadCommandLine(count, arguments))
+            Run(std::move(*options));
+    } catch (const std::exception& failure) {
+        // An interrupt from the terminal reaches the page's process too, and that may be the first to go.
+        if (wasInterrupted)
+            return EXIT_SUCCESS;
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
