@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/bullet/ShapeTests.h"
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Quarro::Physics {
+
+class ColliderProxy;
+class Simulation;
+
+/// What the owner of a body has chosen.
+struct BodySettings {
+    float Mass = 1.0f;
+    std::optional<Vec3> CenterOfMass;
+    std::optional<Vec3> Inertia;
+    float Drag = 0.0f;
+    float AngularDrag = 0.05f;
+    float MaxAngularVelocity = 7.0f;
+    bool UsesGravity = true;
+    bool IsKinematic = false;
+    bool IsInterpolated = false;
+    /// Whether a kinematic body passes its motion on to the bodies that it touches.
+    bool Shoves = true;
+    BodyConstraints Constraints = BodyConstraints::None;
+    int SolverIterations = 0;
+};
+
+/// Ties a rigid body's object to Bullet's body. Bullet's origin is the centre of mass, so the colliders are shifted
+/// the other way inside the compound, and poses are converted in both directions.
+class BodyProxy {
+public:
+    enum class Motion { Teleport, Continuous };
+
+    explicit BodyProxy(RigidBody& owner);
+    ~BodyProxy();
+
+    /// None for a static collider's object.
+    static BodyProxy* Of(const btCollisionObject& object) { return static_cast<BodyProxy*>(object.getUserPointer()); }
+
+    /// Mass, inertia, gravity and constraints take effect through `MarkMassChanged`.
+    BodySettings Settings;
+
+    RigidBody& Owner() const { return m_Owner; }
+    bool IsInWorld() const { return m_IsInWorld; }
+    void EnterWorld();
+    void LeaveWorld();
+    void SetKinematic(bool isKinematic);
+
+    /// Bullet's body as it is; velocities and sleep are always current.
+    btRigidBody& Native() { return m_Native; }
+    /// The same once every change to colliders and mass has been worked in.
+    btRigidBody& Current();
+
+    void Add(ColliderProxy& collider);
+    void Remove(ColliderProxy& collider);
+    /// In the order of the compound's children.
+    std::span<ColliderProxy* const> Colliders() const { return m_Colliders; }
+    void MarkShapeChanged();
+    void MarkMassChanged();
+    void Refresh();
+    const btVector3& CenterOfMass() const { return m_CenterOfMass; }
+    const btVector3& Inertia() const { return m_Inertia; }
+
+    Vec3 Position() { return CurrentPose().Position; }
+    Quat Rotation() { return CurrentPose().Rotation; }
+    Vec3 Scale();
+    btTransform ObjectPose() const;
+    void SetPosition(Vec3 position, Motion motion);
+    void SetRotation(Quat rotation, Motion motion);
+    /// Somebody may have given the object another pose; it is taken over before the body's own is next used.
+    void NoteObjectMoved();
+    /// True while the object is being moved to match the body.
+    bool IsPosingObject() const { return m_IsPosingObject; }
+    /// Rises with every teleport.
+    unsigned Teleports() const { return m_Teleports; }
+
+    // One step, in order.
+    void ShowSimulatedPose();
+    void PrepareStep(float deltaSeconds);
+    void FinishStep();
+    /// `share` is how far the frame is from the last step towards the next.
+    void ShowInterpolatedPose(float share);
+
+    /// The centre of mass and the velocity with which the last step began.
+    const btTransform& StartTransform() const { return m_StartTransform; }
+    const btVector3& StartVelocity() const { return m_StartVelocity; }
+
+private:
+    struct Pose {
+        Vec3 Position;
+        Quat Rotation;
+
+        bool operator==(const Pose&) const = default;
+    };
+
+    void FollowObject();
+    const Pose& CurrentPose();
+    void RememberPreviousPose();
+    void AddToBullet();
+    void MarkCollidersBelow();
+    void RebuildCompound();
+    void ApplyMass();
+    void PlaceNative();
+    void Show(const Pose& pose);
+    void PoseObject(const Pose& pose);
+    void DeriveKinematicVelocity(float deltaSeconds);
+
+    RigidBody& m_Owner;
+    std::shared_ptr<Simulation> m_Simulation;
+    std::unique_ptr<btCompoundShape> m_Compound;
+    btRigidBody m_Native;
+    std::vector<ColliderProxy*> m_Colliders;
+    btVector3 m_CenterOfMass{0.0, 0.0, 0.0};
+    btVector3 m_Inertia{1.0, 1.0, 1.0};
+
+    bool m_IsInWorld = false;
+    bool m_HasShapeChanged = false;
+    bool m_HasMassChanged = false;
+    bool m_IsPosingObject = false;
+    bool m_HasObjectMoved = false;
+    unsigned m_Teleports = 0;
+
+    Pose m_Pose;
+    /// Where interpolation starts from, and the step that began there.
+    Pose m_PreviousPose;
+    std::uint64_t m_PreviousPoseStep = 0;
+    /// What the object was last given, and what it made of that.
+    Pose m_ShownPose;
+    Pose m_ObjectPose;
+    Vec3 m_Scale{1.0f};
+    Vec3 m_LocalScale{1.0f};
+    btTransform m_StartTransform = btTransform::getIdentity();
+    btVector3 m_StartVelocity{0.0, 0.0, 0.0};
+};
+
+} // namespace Quarro::Physics

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/bullet/ShapeTests.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <memory>
+#include <vector>
+
+struct btDbvtNode;
+
+namespace Quarro {
+class Collider;
+class RigidBody;
+} // namespace Quarro
+
+namespace Quarro::Physics {
+
+class BodyProxy;
+class Simulation;
+
+/// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a leaf of the
+/// trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query or step.
+class ColliderProxy {
+public:
+    explicit ColliderProxy(Collider& owner);
+    ~ColliderProxy();
+
+    /// The collider that a shape was made for; none for a compound or a mesh's triangle.
+    static ColliderProxy* Of(const btCollisionShape& shape)
+    {
+        return static_cast<ColliderProxy*>(shape.getUserPointer());
+    }
+
+    void Enable();
+    void Disable();
+    /// Its shape, its body or its being a trigger may have changed.
+    void MarkChanged();
+    void MarkMoved();
+    void Refresh();
+    /// Leaves the simulation until the next refresh.
+    void Detach();
+
+    Collider& Owner() const { return m_Owner; }
+    RigidBody* Body() const;
+
+    // These hold only for a collider that is in the simulation and up to date.
+    const Geometry& Form() const { return m_Geometry; }
+    btCollisionShape& Shape() const { return *m_Shape; }
+    /// Relative to the body's object for a solid collider of a body, and in world space otherwise.
+    const btTransform& Pose() const { return m_Pose; }
+    PlacedShape Placed() const;
+
+    void Ignore(const Collider& other, bool ignore);
+    /// Whether the layer matrix and the ignored pairs let the two meet.
+    bool Meets(const ColliderProxy& other) const;
+
+private:
+    void Queue();
+    RigidBody* FindBody() const;
+    btTransform FindPose() const;
+    void Attach();
+    void Move();
+
+    Collider& m_Owner;
+    std::shared_ptr<Simulation> m_Simulation;
+    bool m_IsEnabled = false;
+    bool m_IsQueued = false;
+    bool m_HasChanged = true;
+
+    Handle<RigidBody> m_Body;
+    Vec3 m_Scale{1.0f};
+    Geometry m_Geometry;
+    std::unique_ptr<btCollisionShape> m_Shape;
+    btTransform m_Pose = btTransform::getIdentity();
+    std::vector<Handle<const Collider>> m_Ignored;
+
+    // At most one of these three is set.
+    BodyProxy* m_Compound = nullptr;
+    std::unique_ptr<btCollisionObject> m_Static;
+    btDbvtNode* m_TriggerLeaf = nullptr;
+};
+
+} // namespace Quarro::Physics
