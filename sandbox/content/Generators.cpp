@@ -1,5 +1,6 @@
 #include "sandbox/content/Generators.h"
 
+#include "sandbox/content/people/People.h"
 #include "sandbox/content/town/Town.h"
 
 #include <future>
@@ -22,6 +23,7 @@ void AddMainData(ContentSet& content)
 constexpr Generator Generators[] = {
     AddMainData,
     AddTown,
+    AddPeople,
 };
 // clang-format on
 
