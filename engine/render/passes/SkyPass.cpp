@@ -1,0 +1,64 @@
+#include "engine/render/passes/SkyPass.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/Device.h"
+
+namespace Quarro {
+
+namespace {
+
+/// Radians from the centre to the rim at a scale of 1: several times nature's, as people remember them.
+constexpr float DiscRadius = 0.025f;
+
+struct SkyTexture {
+    std::string_view Name;
+    Gl::Unit Unit;
+    Gl::Features Feature;
+};
+
+constexpr SkyTexture SkyTextures[] = {
+    {"_SunTexture", Gl::Unit::Main, Gl::Feature::SunTexture},
+    {"_MoonTexture", Gl::Unit::Second, Gl::Feature::MoonTexture},
+    {"_StarsTexture", Gl::Unit::Third, Gl::Feature::StarsTexture},
+};
+
+const Gl::Program& UseSkybox(Gl::Device& device, const Material& skybox, const Material& globals)
+{
+    Gl::Features features = 0;
+    for (const SkyTexture& slot : SkyTextures) {
+        if (const std::shared_ptr<Texture> texture = skybox.GetTexture(slot.Name)) {
+            device.Bind(slot.Unit, *texture, Gl::Sampling::Full);
+            features |= slot.Feature;
+        }
+    }
+
+    const Gl::Program& program = device.Use(Gl::Shader::Sky, features);
+    // "_MoonDirection" is the way that the moon's light travels.
+    program.Set("uToMoon", Vec4(-Vec3(globals.GetVector("_MoonDirection")), skybox.GetFloat("_MoonPhase")));
+    program.Set("uMoonColor", skybox.GetColor("_MoonColor").WithAlpha(skybox.GetFloat("_StarsIntensity")).ToVector());
+    program.Set("uDiscRadii", DiscRadius * Vec2(skybox.GetFloat("_SunScale"), skybox.GetFloat("_MoonScale")));
+    return program;
+}
+
+} // namespace
+
+void DrawSky(Gl::Device& device, const View& view)
+{
+    const Environment& environment = Environment::Get();
+    const Material* skybox = environment.Skybox.get();
+    const Gl::Program& program = skybox && !skybox->HasKeyword("CUBEMAP_RENDERING")
+                                     ? UseSkybox(device, *skybox, environment.Globals)
+                                     : device.Use(Gl::Shader::Sky, Gl::Feature::CubemapRendering);
+
+    const Vec2 spread = view.IsOrthographic() ? Vec2(0.0f) : view.HalfTangents();
+    program.Set("uRays",
+                Mat3(view.Rotation * Axis::Right * spread.x, view.Rotation * Axis::Up * spread.y, view.Forward()));
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Gl::DrawQuad();
+}
+
+} // namespace Quarro
