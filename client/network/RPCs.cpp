@@ -1,0 +1,22 @@
+#include "client/network/RPCs.h"
+
+#include "client/network/handlers/Handlers.h"
+
+namespace Quarro::Network::RPCs {
+
+void Registration()
+{
+    // Players
+
+    // The world
+
+    // Vehicles
+
+    // What the player sees
+
+    // The page
+
+    OnRegistration.Raise();
+}
+
+} // namespace Quarro::Network::RPCs

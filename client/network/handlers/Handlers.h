@@ -1,0 +1,16 @@
+#pragma once
+
+/// One function for each file of this folder, which adds that file's handlers to the tables.
+namespace Quarro::Network::RPCs {
+
+// Players
+
+// The world
+
+// Vehicles
+
+// What the player sees
+
+// The page
+
+} // namespace Quarro::Network::RPCs
