@@ -1,0 +1,32 @@
+#include "sandbox/server/features/Features.h"
+
+namespace Quarro::Sandbox::Server {
+
+void AddFeatures(Realm& realm)
+{
+    // Talking
+    AddChat(realm);
+    AddCommands(realm);
+
+    // Players
+    AddSpawning(realm);
+    AddPlayerStreaming(realm);
+    AddSyncRelay(realm);
+    AddScores(realm);
+    AddTravel(realm);
+
+    // Fighting
+    AddHealth(realm);
+
+    // Vehicles
+
+    // Sound
+
+    // The town
+    AddTimeOfDay(realm);
+
+    // Its inhabitants
+    AddNpcs(realm);
+}
+
+} // namespace Quarro::Sandbox::Server

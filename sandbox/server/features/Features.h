@@ -1,0 +1,36 @@
+#pragma once
+
+namespace Quarro::Sandbox::Server {
+
+class Realm;
+
+/// Everything that the sandbox offers.
+void AddFeatures(Realm& realm);
+
+// One for each file of this folder.
+
+// Talking
+void AddChat(Realm& realm);
+void AddCommands(Realm& realm);
+
+// Players
+void AddSpawning(Realm& realm);
+void AddPlayerStreaming(Realm& realm);
+void AddSyncRelay(Realm& realm);
+void AddScores(Realm& realm);
+void AddTravel(Realm& realm);
+
+// Fighting
+void AddHealth(Realm& realm);
+
+// Vehicles
+
+// Sound
+
+// The town
+void AddTimeOfDay(Realm& realm);
+
+// Its inhabitants
+void AddNpcs(Realm& realm);
+
+} // namespace Quarro::Sandbox::Server
