@@ -24,6 +24,9 @@ constexpr Generator Generators[] = {
     AddMainData,
     AddTown,
     AddPeople,
+    AddSea,
+    AddRoadGraph,
+    AddMap,
 };
 // clang-format on
 

@@ -128,6 +128,9 @@ inline constexpr Vec3 HillTop{100.0f, 62.0f, 730.0f};
 inline constexpr Vec3 RunwayStart{400.0f, StreetHeight, 700.0f};
 inline constexpr float RunwayLength = 660.0f;
 inline constexpr float RunwayWidth = 36.0f;
+/// The (x, z) corners of the paved ground between the last street and the runway.
+inline constexpr Vec2 ApronMin{435.0f, 590.0f};
+inline constexpr Vec2 ApronMax{535.0f, RunwayStart.z - RunwayWidth / 2};
 
 // Where vehicles wait
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sandbox/content/town/Piece.h"
+
+/// Buildings that stand by themselves, centred on their plot. Every variant differs.
+namespace Quarro::Sandbox {
+
+/// A detached house with its hedged garden, on a plot of this size.
+inline constexpr float VillaPlot = 30.6f;
+Piece Villa(int variant);
+
+/// An office or apartment tower, 30 m square at its foot.
+Piece Tower(int variant);
+
+/// 36 m wide and 26 m deep.
+Piece Warehouse(int variant);
+
+} // namespace Quarro::Sandbox

@@ -1,0 +1,127 @@
+#include "sandbox/content/town/Piece.h"
+
+#include "sandbox/content/kit/Components.h"
+#include "sandbox/content/kit/Picture.h"
+
+#include <array>
+
+namespace Quarro::Sandbox {
+
+namespace {
+
+constexpr int ToneCount = static_cast<int>(WindowTone::Count);
+
+/// A column for each tone, brighter in its upper row, where a room's lamp hangs.
+FileBytes WindowTonesPng()
+{
+    static constexpr std::array<Color, ToneCount> Tones{Rgb(0x000000), Rgb(0xFFE2A8), Rgb(0xFFBE70), Rgb(0xA8794A),
+                                                        Rgb(0xC4DAF0)};
+    const auto toneAt = [](Vec2 uv) {
+        return Shade(Tones[static_cast<int>(uv.x * ToneCount)], uv.y < 0.5f ? 1 : 0.74f);
+    };
+    return Picture(ToneCount, 2).Fill(toneAt).ToPng();
+}
+
+void DescribeMaterials(Model& model)
+{
+    model.AddMaterial({.Name = std::string(WindowMaterial),
+                       .Emission = Palette::Pure,
+                       .Roughness = 0.45f,
+                       .EmissionPng = WindowTonesPng(),
+                       .Extras = {{"keywords", Json::array({"_REFLECTIONS"})}}});
+    model.AddMaterial({.Name = std::string(BulbMaterial), .Emission = Palette::Lamplight});
+}
+
+/// The game spaces the levels itself, each twice as far as the one before; the far mesh serves two of them.
+void AddLevelsOfDetail(Model& model, const Piece& piece)
+{
+    const NodeId near = model.AddMeshNode("Near", Model::Root, piece.Mesh);
+    const NodeId far = model.AddMeshNode("Far", Model::Root, piece.FarMesh);
+    const NodeId farthest = model.AddNode("Farthest");
+    model.Node(farthest).Mesh = model.Node(far).Mesh;
+
+    Json levels;
+    for (const auto& [node, height] : {std::pair(near, 0.16), std::pair(far, 0.08), std::pair(farthest, 0.04)})
+        levels.push_back({{"height", height}, {"nodes", Json::array({node})}});
+    model.AddComponent(Model::Root, {{"type", "LodGroup"}, {"levels", std::move(levels)}});
+}
+
+Json GlowingSlots(const Model& model)
+{
+    Json slots = Json::array();
+    for (NodeId node = 0; node < std::ssize(model.Nodes()); ++node) {
+        const std::optional<MeshId> mesh = model.Node(node).Mesh;
+        for (int slot = 0; mesh && slot < std::ssize(model.Mesh(*mesh).Surfaces()); ++slot) {
+            const std::string& material = model.Mesh(*mesh).Surfaces()[slot].Material;
+            if (material == WindowMaterial || material == BulbMaterial)
+                slots.push_back({{"renderer", node}, {"index", slot}});
+        }
+    }
+    return slots;
+}
+
+void AddNightLights(Model& model, const std::vector<Vec3>& lamps)
+{
+    Json lights = Json::array();
+    for (const Vec3& position : lamps) {
+        const NodeId node = model.AddNode("Lamp", Model::Root, position, Math::FromEuler(90, 0, 0));
+        model.AddComponent(node, {{"type", "Light"},
+                                  {"kind", "spot"},
+                                  {"color", JsonOf(Palette::Lamplight)},
+                                  {"intensity", 9},
+                                  {"range", 18},
+                                  {"spotAngle", 150},
+                                  {"innerSpotAngle", 60}});
+        lights.push_back(node);
+    }
+    if (const Json slots = GlowingSlots(model); !slots.empty())
+        model.AddComponent(Model::Root, {{"type", "LightModelData"}, {"materials", slots}, {"lights", lights}});
+}
+
+} // namespace
+
+Vec2 WindowUv(WindowTone tone, float down)
+{
+    return {(static_cast<float>(tone) + 0.5f) / ToneCount, Math::Lerp(0.25f, 0.75f, down)};
+}
+
+void Piece::AddSolid(const MeshBuilder& shapes)
+{
+    Mesh.Append(shapes);
+    Solid.Append(shapes);
+}
+
+void Piece::Block(Vec3 corner, Vec3 opposite)
+{
+    Colliders.push_back(Components::BoxCollider((corner + opposite) / 2.0f, glm::abs(opposite - corner)));
+}
+
+Model Piece::ToModel() const
+{
+    Model model(Name);
+    if (FarMesh.IsEmpty())
+        model.Node(Model::Root).Mesh = model.AddMesh(Mesh);
+    else
+        AddLevelsOfDetail(model, *this);
+
+    if (Kind == PieceKind::Ground)
+        model.AddComponent(Model::Root, {{"type", "MeshRenderer"}, {"castShadows", false}});
+    DescribeMaterials(model);
+    AddNightLights(model, Lamps);
+    return model;
+}
+
+std::optional<Model> Piece::ToCollision() const
+{
+    if (Solid.IsEmpty() && Colliders.empty())
+        return std::nullopt;
+
+    Model collision(Name);
+    if (!Solid.IsEmpty())
+        collision.AddComponent(Model::Root, Components::MeshCollider(collision.AddMesh(Solid)));
+    for (const Json& collider : Colliders)
+        collision.AddComponent(Model::Root, collider);
+    return collision;
+}
+
+} // namespace Quarro::Sandbox

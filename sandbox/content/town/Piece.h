@@ -1,0 +1,49 @@
+#pragma once
+
+#include "sandbox/content/kit/MeshBuilder.h"
+#include "sandbox/content/kit/Model.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quarro::Sandbox {
+
+/// Glass that is lit from within at night, in the tone that its picture coordinates choose.
+inline constexpr std::string_view WindowMaterial = "Windows";
+/// Glows while the piece's lamps are on.
+inline constexpr std::string_view BulbMaterial = "Bulbs";
+
+/// The shades of light behind windows at night.
+enum class WindowTone { Dark, Warm, Amber, Dim, Cool, Count };
+
+/// The picture coordinates of a tone at a pane's top (`down` 0) or bottom (1).
+Vec2 WindowUv(WindowTone tone, float down);
+
+/// Decides from how far a piece is drawn and solid, and whether it casts shadows.
+enum class PieceKind { Ground, Building, Prop };
+
+/// One map object of the town while it is being built. Its front faces -z, and y = 0 is the ground that it stands on.
+struct Piece {
+    std::string Name;
+    PieceKind Kind = PieceKind::Prop;
+    MeshBuilder Mesh{};
+    /// Drawn in place of `Mesh` from afar, unless empty. Only for pieces some 40 m across: see docs/drawing.md.
+    MeshBuilder FarMesh{};
+    /// The triangles that stop people and vehicles.
+    MeshBuilder Solid{};
+    std::vector<Json> Colliders{};
+    /// Where lamps shine down from at night.
+    std::vector<Vec3> Lamps{};
+
+    /// Adds shapes that are both drawn and solid.
+    void AddSolid(const MeshBuilder& shapes);
+    /// Makes a box solid without drawing it.
+    void Block(Vec3 corner, Vec3 opposite);
+
+    Model ToModel() const;
+    std::optional<Model> ToCollision() const;
+};
+
+} // namespace Quarro::Sandbox
