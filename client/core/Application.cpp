@@ -15,6 +15,7 @@
 #include "engine/html/HtmlView.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/InputDevices.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -113,6 +114,7 @@ struct Application::Engine {
     Subscription Input = FrameLoop::Get().OnInput.Subscribe([this] { TakeInput(); });
     InputDevices Devices{Screen};
     AssetStore Assets;
+    PhysicsWorld Physics;
     AnimationSystem Animation;
     SoundSystem Sound{ChooseSoundOutput()};
     HttpClient Web;

@@ -215,7 +215,7 @@ GroundContact CapsuleWalk::FindGround(float maxDistance) const
 GroundContact CapsuleWalk::FindGroundUnderAxis(GroundContact leaning) const
 {
     const bool isOnEdge = IsWalkable(leaning.SurfaceNormal);
-    const float reach = isOnEdge ? m_Rules.StepOffset + m_Rules.PerchAdditionalHeight : m_Shape.Radius;
+    const float reach = isOnEdge ? m_Rules.StepOffset + m_Rules.PerchAdditionalHeight : 2.0f * Skin;
     const Capsule shape = ShapeAt(leaning.Position);
     const Vec3 lowerEnd = shape.Start.y < shape.End.y ? shape.Start : shape.End;
     const auto floor = CastRay(lowerEnd, Axis::Down, m_Shape.Radius + reach, m_Obstacles);

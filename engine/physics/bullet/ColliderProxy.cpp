@@ -8,8 +8,6 @@
 #include "engine/physics/bullet/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
-#include <BulletCollision/CollisionShapes/btPolyhedralConvexShape.h>
-
 namespace Quarro::Physics {
 namespace {
 
@@ -115,9 +113,6 @@ void ColliderProxy::Attach()
     if (m_Owner.IsTrigger()) {
         m_TriggerLeaf = m_Simulation->Triggers().Add(*this);
     } else if (m_Body) {
-        // With its faces known, a shape gets all its contacts with a triangle in one step, and can slide on a mesh.
-        if (m_Shape->isPolyhedral())
-            static_cast<btPolyhedralConvexShape&>(*m_Shape).initializePolyhedralFeatures();
         m_Compound = &m_Body->Proxy();
         m_Compound->Add(*this);
     } else {

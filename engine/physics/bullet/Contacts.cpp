@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 namespace Quarro::Physics {
 namespace {
@@ -40,12 +41,33 @@ btVector3 VelocityAt(const btCollisionObjectWrapper& part, const btVector3& poin
     return body ? body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()) : btVector3(0.0, 0.0, 0.0);
 }
 
+/// Without this a body that slides over a flat mesh trips on the edges between its triangles.
+void SmoothInnerEdge(btManifoldPoint& contact, const btCollisionObjectWrapper& body,
+                     const btCollisionObjectWrapper& triangle, int part, int index)
+{
+    // Bullet leaves alone a normal that points behind the triangle, as that of a slightly tilted box's side does.
+    constexpr double SteepestTilt = 0.3;
+    btVector3 front;
+    static_cast<const btTriangleShape*>(triangle.getCollisionShape())->calcNormal(front);
+    front = triangle.getWorldTransform().getBasis() * front;
+    const double lean = contact.m_normalWorldOnB.dot(front);
+    if (lean >= 0.0 || lean < -SteepestTilt) {
+        btAdjustInternalEdgeContacts(contact, &triangle, &body, part, index);
+        return;
+    }
+
+    btManifoldPoint mirrored = contact;
+    mirrored.m_normalWorldOnB -= front * (2.0 * lean);
+    btAdjustInternalEdgeContacts(mirrored, &triangle, &body, part, index);
+    if (mirrored.m_normalWorldOnB.dot(front) > SteepestTilt)
+        contact = mirrored;
+}
+
 bool ShapeContact(btManifoldPoint& contact, const btCollisionObjectWrapper* first, int /*firstPart*/,
                   int /*firstIndex*/, const btCollisionObjectWrapper* second, int secondPart, int secondIndex)
 {
-    // Without this a body that slides over a flat mesh trips on the edges between its triangles.
     if (second->getCollisionObject()->getCollisionShape()->isConcave())
-        btAdjustInternalEdgeContacts(contact, second, first, secondPart, secondIndex);
+        SmoothInnerEdge(contact, *first, *second, secondPart, secondIndex);
 
     const btVector3& point = contact.getPositionWorldOnB();
     const btVector3 slip = (VelocityAt(*first, point) - VelocityAt(*second, point)).cross(contact.m_normalWorldOnB);

@@ -1,0 +1,213 @@
+#include "engine/physics/Queries.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace Quarro::Testing {
+namespace {
+
+using RigidBodyTest = PhysicsFixture;
+
+TEST_F(RigidBodyTest, ACrateLandsReportsItOnceAndFallsAsleep)
+{
+    Collider& ground = AddMeshGround({1000.0f, 10.0f, 1000.0f}, 200.0f);
+    RigidBody& crate = AddCrate({1000.0f, 12.5f, 1000.0f});
+    std::vector<float> impacts;
+    const Subscription listener = crate.OnCollisionEnter.Subscribe([&](const Collision& collision) {
+        EXPECT_EQ(&collision.Other, &ground);
+        EXPECT_THAT(collision.Normal, IsNear(Axis::Up, 0.01f));
+        impacts.push_back(collision.RelativeVelocity.y);
+    });
+
+    ASSERT_TRUE(RunUntil([&] { return crate.IsSleeping(); }, 8.0f));
+    EXPECT_NEAR(crate.Object().Position().y, 10.5f, 0.02f);
+    EXPECT_THAT(impacts, testing::ElementsAre(testing::FloatNear(6.3f, 0.5f)));
+    EXPECT_EQ(Physics::CastRay(crate.Position() + Axis::Up * 3.0f, Axis::Down).value().Target->Body(), &crate);
+
+    crate.AddForce(Axis::Up * 20.0f, ForceMode::Acceleration);
+    EXPECT_FALSE(crate.IsSleeping());
+}
+
+TEST_F(RigidBodyTest, ForcesLastOneStepAndTurnAboutTheCenterOfMass)
+{
+    RigidBody& crate = AddCrate({}, {1.0f, 2.0f, 3.0f});
+    crate.SetUseGravity(false);
+    crate.SetAngularDrag(0.0f);
+    crate.SetMass(12.0f);
+    EXPECT_THAT(crate.InertiaTensor(), IsNear(Vec3(13.0f, 10.0f, 5.0f)));
+
+    crate.SetCenterOfMass({0.0f, 0.0f, 1.0f});
+    crate.SetInertiaTensor(Vec3(6.0f));
+    crate.Object().AddComponent<SphereCollider>();
+    EXPECT_THAT(crate.Position(), IsNear(Vec3()));
+    EXPECT_FLOAT_EQ(Physics::CastRay({0.0f, 0.0f, 5.0f}, Axis::Back).value().Distance, 3.5f);
+
+    crate.AddForceAtPosition(Axis::Right * 400.0f, {0.0f, 0.0f, 2.0f});
+    RunSteps(5);
+    EXPECT_THAT(crate.Velocity(), IsNear(Axis::Right));
+    EXPECT_THAT(crate.AngularVelocity(), IsNear(Axis::Up * 2.0f));
+    EXPECT_THAT(crate.WorldCenterOfMass(), IsNear(Vec3(0.15f, 0.0f, 1.0f)));
+
+    crate.SetDrag(10.0f);
+    crate.AddTorque(Axis::Up * 1000.0f, ForceMode::Acceleration);
+    RunSteps();
+    EXPECT_NEAR(crate.Velocity().x, 0.7f, 1e-4f);
+    EXPECT_NEAR(crate.AngularVelocity().y, 7.0f, 1e-4f);
+}
+
+TEST_F(RigidBodyTest, AnInterpolatedObjectGlidesAndOnlyWhatIsSetOnItTeleports)
+{
+    RigidBody& crate = AddCrate({});
+    crate.SetUseGravity(false);
+    crate.SetInterpolated(true);
+    crate.SetVelocity(Axis::Right * 10.0f);
+    RunSteps(2);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = crate.Object().Position().x;
+        const float seconds = frame % 5 == 0 ? 0.07f : 0.011f;
+        RunFrames(1, seconds);
+        EXPECT_NEAR(crate.Object().Position().x - before, 10.0f * seconds, 1e-3f);
+    }
+
+    const Vec3 simulated = crate.Position();
+    crate.Object().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    EXPECT_EQ(crate.Position(), simulated);
+    crate.Object().SetPosition({500.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(Physics::CastRay({500.0f, 5.0f, 0.0f}, Axis::Down));
+    RunFrames();
+    EXPECT_NEAR(crate.Object().Position().x, 500.0f, 0.31f);
+    EXPECT_THAT(crate.Object().Forward(), IsNear(Axis::Right));
+}
+
+TEST_F(RigidBodyTest, LayersIgnoredPairsAndKinematicBodiesDecideWhatStopsAFall)
+{
+    Collider& ground = AddBlock({}, {50.0f, 1.0f, 50.0f});
+    RigidBody& ignoring = AddCrate({0.0f, 1.0f, 0.0f});
+    RigidBody& apart = AddCrate({3.0f, 1.0f, 0.0f});
+    RigidBody& frozen = AddCrate({6.0f, 5.0f, 0.0f});
+    RigidBody& carried = AddCrate({6.0f, 6.0f, 0.0f});
+    apart.Object().SetLayer(Layer::Doors);
+    Physics::SetLayersCollide(Layer::Doors, Layer::Default, false);
+    frozen.SetKinematic(true);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(ignoring.Position().y, 1.0f, 0.02f);
+    EXPECT_LT(apart.Position().y, -2.0f);
+    EXPECT_NEAR(carried.Position().y, 6.0f, 0.02f);
+
+    Physics::IgnoreCollision(ground, *ignoring.Object().GetComponent<Collider>());
+    for (int step = 0; step < 33; ++step) {
+        frozen.MovePosition(frozen.Position() + Axis::Right * StepSeconds);
+        RunSteps();
+    }
+    EXPECT_LT(ignoring.Position().y, -2.0f);
+    EXPECT_NEAR(carried.Position().x, 7.0f, 0.2f);
+
+    frozen.SetKinematic(false);
+    RunSeconds(3.0f);
+    EXPECT_NEAR(frozen.Position().y, 1.0f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, AFrictionlessBoxSlidesOverTheSeamsOfAMesh)
+{
+    AddMeshGround({}, 100.0f, 50);
+    RigidBody& crate = AddCrate({-40.0f, 0.5f, 0.3f});
+    crate.Object().GetComponent<Collider>()->SetSurfaceMaterial(std::make_shared<PhysicsMaterial>(
+        PhysicsMaterial{.StaticFriction = 0.0f, .DynamicFriction = 0.0f, .FrictionCombine = CombineMode::Multiply}));
+    RunSeconds(1.0f);
+    crate.SetVelocity(Axis::Right * 10.0f);
+    RunSeconds(5.0f);
+    EXPECT_THAT(crate.Velocity(), IsNear(Axis::Right * 10.0f, 0.3f));
+}
+
+TEST_F(RigidBodyTest, NothingFastPassesAThinWall)
+{
+    AddMeshGround({0.0f, 0.0f, 20.0f}, 200.0f).Object().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        RigidBody& car = AddCrate({0.0f, 0.0f, static_cast<float>(attempt) * 0.037f}, {1.8f, 1.2f, 4.5f});
+        car.SetUseGravity(false);
+        car.SetRotation(Math::AngleAxis(static_cast<float>(attempt) * 45.0f, Axis::Up));
+        car.SetVelocity(Axis::Forward * (30.0f + static_cast<float>(attempt)));
+        RunSteps(30);
+        ASSERT_LT(car.Position().z, 19.5f) << attempt;
+        car.Object().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(RigidBodyTest, BadNumbersNeverEnterTheWorld)
+{
+    const float nan = std::nanf("");
+    RigidBody& crate = AddCrate({1.0f, 2.0f, 3.0f});
+    crate.SetUseGravity(false);
+    crate.SetMass(0.0f);
+    crate.SetVelocity(Vec3(nan));
+    crate.SetRotation(Quat(0.0f, 0.0f, 0.0f, 0.0f));
+    crate.AddForceAtPosition(Axis::Up, Vec3(Math::Infinity));
+    crate.SetInertiaTensor({});
+    crate.Object().SetPosition(Vec3(nan));
+    RunSteps(2);
+    EXPECT_THAT(crate.Object().Position(), IsNear(Vec3(1.0f, 2.0f, 3.0f)));
+    EXPECT_EQ(crate.Mass(), 1.0f);
+}
+
+TEST_F(RigidBodyTest, TriggersReportExactShapesAfterTheStepAndNeverPush)
+{
+    auto& zone = SceneObject::Create("Zone").AddComponent<SphereCollider>();
+    zone.SetTrigger(true);
+    zone.SetRadius(2.0f);
+    AddBlock({}, Vec3(1.0f));
+    std::vector<std::string> heard;
+    const Subscription enter =
+        zone.OnTriggerEnter.Subscribe([&](Collider& other) { heard.push_back("+" + other.Object().Name()); });
+    const Subscription exit =
+        zone.OnTriggerExit.Subscribe([&](Collider& other) { heard.push_back("-" + other.Object().Name()); });
+
+    RigidBody& walker = AddCrate({2.3f, 2.3f, 0.0f});
+    walker.SetKinematic(true);
+    BoxCollider& hand = AddBlock(walker.Position(), Vec3(0.2f));
+    hand.SetTrigger(true);
+    hand.Object().SetName("Hand");
+    hand.Object().SetParent(&walker.Object());
+    const Subscription own = hand.OnTriggerEnter.Subscribe([&](Collider& other) { EXPECT_EQ(&other, &zone); });
+    RunSteps();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "only the boxes around them overlap";
+
+    hand.Object().SetLocalPosition({-1.0f, -1.0f, 0.0f});
+    RunSteps(2);
+    walker.SetPosition({0.0f, 2.2f, 0.0f});
+    RunSteps(2);
+    hand.SetEnabled(false);
+    RunSteps(2);
+    walker.Object().Destroy();
+    RunSteps(2);
+    EXPECT_THAT(heard, testing::ElementsAre("+Hand", "+Block", "-Hand"));
+}
+
+TEST_F(RigidBodyTest, WheelCollidersCarryABodyRollAndBrake)
+{
+    AddMeshGround({}, 400.0f);
+    RigidBody& plane = AddCrate({0.0f, 1.3f, 0.0f}, {3.0f, 1.0f, 6.0f});
+    plane.SetMass(2000.0f);
+    std::vector<WheelCollider*> wheels;
+    for (const Vec3& mount : {Vec3(0.0f, -0.7f, 2.0f), Vec3(-1.5f, -0.7f, -1.0f), Vec3(1.5f, -0.7f, -1.0f)}) {
+        SceneObject& leg = SceneObject::Create("Leg", &plane.Object());
+        leg.SetLocalPosition(mount);
+        wheels.push_back(&leg.AddComponent<WheelCollider>());
+        wheels.back()->Radius = 0.3f;
+        wheels.back()->SuspensionDistance = 0.12f;
+    }
+    RunSeconds(2.0f);
+    plane.SetVelocity({3.0f, 0.0f, 10.0f});
+    RunSeconds(3.0f);
+    EXPECT_NEAR(plane.Position().y, 1.06f, 0.01f);
+    EXPECT_NEAR(wheels[0]->WheelPosition().y, 0.3f, 0.01f);
+    EXPECT_THAT(plane.Velocity(), IsNear(plane.Object().Forward() * 10.0f, 0.5f));
+
+    for (WheelCollider* wheel : wheels)
+        wheel->BrakeTorque = 1500.0f;
+    RunSeconds(3.0f);
+    EXPECT_THAT(plane.Velocity(), IsNear(Vec3(), 0.05f));
+}
+
+} // namespace
+} // namespace Quarro::Testing
