@@ -14,6 +14,7 @@ void AddFeatures(Realm& realm)
     AddSyncRelay(realm);
     AddScores(realm);
     AddTravel(realm);
+    AddLooks(realm);
 
     // Fighting
     AddHealth(realm);
@@ -27,6 +28,7 @@ void AddFeatures(Realm& realm)
 
     // Its inhabitants
     AddNpcs(realm);
+    AddStrollers(realm);
 }
 
 } // namespace Quarro::Sandbox::Server

@@ -19,6 +19,7 @@ void AddPlayerStreaming(Realm& realm);
 void AddSyncRelay(Realm& realm);
 void AddScores(Realm& realm);
 void AddTravel(Realm& realm);
+void AddLooks(Realm& realm);
 
 // Fighting
 void AddHealth(Realm& realm);
@@ -32,5 +33,6 @@ void AddTimeOfDay(Realm& realm);
 
 // Its inhabitants
 void AddNpcs(Realm& realm);
+void AddStrollers(Realm& realm);
 
 } // namespace Quarro::Sandbox::Server
