@@ -31,6 +31,8 @@ public:
     static NetworkPlatformType GetNetworkPlatformType() { return NetworkPlatformType::Android; }
 
     NetworkState State() const { return m_State; }
+    /// Connecting, connected or reconnecting: from `Connect` until the server ends the session for good.
+    bool IsSessionActive() const { return m_IsSessionActive; }
     /// Of the last attempt.
     const std::string& NickName() const { return m_Endpoint.NickName; }
 
@@ -76,11 +78,13 @@ private:
 
     void OnConnectionPacket(PacketType id);
     void OnConnectionSuccess();
+    void EndSession();
     static void ConnectionRejected(PacketData& data);
 
     bool DispatchNextPacket();
 
     NetworkState m_State = NetworkState::None;
+    bool m_IsSessionActive = false;
     std::unique_ptr<RakNet::RakNetClient> m_RakNet;
     Endpoint m_Endpoint;
     Subscription m_LoadingFinished;

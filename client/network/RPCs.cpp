@@ -15,6 +15,8 @@ void Registration()
     // What the player sees
 
     // The page
+    RegisterChatHandlers();
+    RegisterScriptHandlers();
 
     OnRegistration.Raise();
 }

@@ -12,5 +12,7 @@ namespace Quarro::Network::RPCs {
 // What the player sees
 
 // The page
+void RegisterChatHandlers();
+void RegisterScriptHandlers();
 
 } // namespace Quarro::Network::RPCs
