@@ -10,6 +10,10 @@
 #include "client/core/tasks/Intervals.h"
 #include "client/core/tasks/TaskInvoker.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/players/animations/Animations.h"
+#include "client/world/definitions/DefinitionDatabase.h"
+#include "client/world/pools/Pools.h"
+#include "client/world/streaming/WorldStream.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -31,12 +35,16 @@ struct Game::State {
     TaskInvoker BackgroundTasks;
     MainControls Controls;
     Settings PlayerSettings;
+    Animations Clips;
+    Definitions::DefinitionDatabase Models;
+    Handle<SceneObject> MapTransform = &SceneObject::Create("Map");
+    WorldStream Stream{MapTransform.Get()};
 
     // From the end of loading
+    std::optional<Pools> EntityPools;
     std::optional<Menu> MainMenu;
 
     Json MainInfo;
-    Handle<SceneObject> MapTransform;
     Vec2 LastScreenSize;
     bool IsQuitting = false;
     Subscription LoadingFinished;
@@ -104,7 +112,6 @@ void Game::OnCreate()
 {
     Log::Info("Starting the game v{}", Config::ApplicationVersion());
     m_State->LastScreenSize = Window::Get().Size();
-    m_State->MapTransform = &SceneObject::Create("Map");
     Object().AddComponent<DeviceInput>(DeviceInputOptions{
         .ForceInput = Config::Launch().Touch ? ForceInputType::Virtual : ForceInputType::Standalone});
 
@@ -118,6 +125,11 @@ void Game::OnCreate()
 void Game::OnEnable()
 {
     m_State->Controls.Enable();
+}
+
+void Game::OnFixedUpdate()
+{
+    WorldStream::Update();
 }
 
 void Game::OnUpdate()
@@ -139,6 +151,8 @@ void Game::RegisterChatCommands()
 
 void Game::FinishLoading()
 {
+    m_State->EntityPools.emplace();
+
     Menu& menu = m_State->MainMenu.emplace();
     menu.Load();
     menu.Open();

@@ -71,6 +71,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnFixedUpdate() override;
     void OnUpdate() override;
     void OnDisable() override;
 

@@ -9,6 +9,7 @@ void Registration()
     // Players
 
     // The world
+    RegisterObjectHandlers();
 
     // Vehicles
 

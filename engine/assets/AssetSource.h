@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetEntry.h"
+#include "engine/assets/Fields.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,13 @@ public:
     std::shared_ptr<T> Dependency(std::string_view address)
     {
         return std::static_pointer_cast<T>(LoadDependency(address, typeid(T), &LoadUntyped<T>));
+    }
+
+    /// The asset whose address a member holds; null without that member.
+    template <typename T>
+    std::shared_ptr<T> OptionalDependency(const Fields& owner, std::string_view member)
+    {
+        return owner.Has(member) ? Dependency<T>(owner.Get<std::string>(member)) : nullptr;
     }
 
 private:

@@ -1,6 +1,11 @@
 #include "client/core/loading/LoadingSteps.h"
 
 #include "client/core/Config.h"
+#include "client/players/animations/Animations.h"
+#include "client/world/definitions/DefinitionDatabase.h"
+#include "client/world/objects/Placements.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
 
 #include <filesystem>
 
@@ -13,12 +18,27 @@ Task<void> DeleteOldPhotos()
     co_return;
 }
 
+/// The definitions, and then the placements that name them.
+Task<void> LoadItemInfo()
+{
+    const std::shared_ptr<JsonAsset> main = co_await Assets::Require<JsonAsset>("Assets/Data/Main.json");
+    co_await Definitions::DefinitionDatabase::Load(main->Root());
+
+    std::vector<Task<void>> files;
+    for (const Fields& name : main->Root().At("placements").Elements())
+        files.push_back(Placements::LoadFile(name.As<std::string>()));
+    for (Task<void>& file : files)
+        co_await std::move(file);
+}
+
 } // namespace
 
 std::vector<LoadingStep> LoadingSteps()
 {
     return {
         DeleteOldPhotos,
+        Animations::Load,
+        LoadItemInfo,
     };
 }
 

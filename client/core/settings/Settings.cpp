@@ -8,6 +8,7 @@
 #include "client/core/settings/StoredSettings.h"
 #include "client/core/update/InstalledResources.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/world/streaming/WorldStream.h"
 #include "engine/async/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -68,6 +69,11 @@ void Settings::Apply()
     if (SoundSystem* const sound = SoundSystem::Find())
         sound->SetVolume(std::clamp(Current().SoundsVolume, 0.0f, 1.0f));
     Window::Get().SetVSync(Current().VSync);
+    if (WorldStream::Find()) {
+        // One cell more than is drawn, so that things are there before they come into view.
+        WorldStream::SetDistance(Current().DrawDistance + CellSize);
+        WorldStream::RequestUpdate(UpdateRequestType::Complete);
+    }
 }
 
 void Settings::RegisterBindings()

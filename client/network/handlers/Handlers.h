@@ -6,6 +6,7 @@ namespace Quarro::Network::RPCs {
 // Players
 
 // The world
+void RegisterObjectHandlers();
 
 // Vehicles
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "client/players/animations/WalkStyle.h"
+#include "client/world/definitions/BaseDefinition.h"
+
+namespace Quarro::Definitions {
+
+class PedDefinition final : public BaseDefinition {
+public:
+    /// Also throws for a walk style that is not registered.
+    void Parse(const Fields& item) override;
+
+    Quarro::WalkStyle* WalkStyle = nullptr;
+};
+
+} // namespace Quarro::Definitions

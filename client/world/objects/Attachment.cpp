@@ -1,0 +1,54 @@
+#include "client/world/objects/Attachment.h"
+
+#include "client/world/objects/MapObjectPlace.h"
+#include "client/world/pools/ObjectPool.h"
+#include "client/world/pools/Pools.h"
+#include "client/world/streaming/WorldStream.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro {
+namespace {
+
+/// Null as soon as the pool does not hold the id.
+Task<SceneObject*> WaitForObject(std::uint16_t id)
+{
+    for (;;) {
+        const MapObjectPlace* const parent = Pools::Objects().Get(id);
+        if (!parent)
+            co_return nullptr;
+        if (parent->Object() && !parent->Object()->IsDestroyed())
+            co_return parent->Object();
+        co_await Wait::NextFrame();
+    }
+}
+
+} // namespace
+
+void Attachment::OnCreate()
+{
+    Start(Attach());
+}
+
+Routine Attachment::Attach()
+{
+    const std::shared_ptr<const MapObjectPlace> mapObject = m_MapObject.lock();
+
+    // Until it has its place it is at the world's origin, where it should neither show nor collide.
+    Object().SetActive(false);
+    SceneObject* const parent = co_await WaitForObject(mapObject->AttachToObjectID);
+    if (parent) {
+        Object().SetParent(parent, Keep::WorldPose);
+        Object().SetLocalPose(mapObject->AttachOffset, mapObject->AttachRotation);
+    }
+    Object().SetActive(true);
+}
+
+void Attachment::OnDestroy()
+{
+    const std::shared_ptr<MapObjectPlace> mapObject = m_MapObject.lock();
+    if (mapObject && mapObject->Object() == &Object() && WorldStream::Find())
+        WorldStream::ReloadItem(*mapObject);
+}
+
+} // namespace Quarro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Service.h"
+
+#include <memory>
+
+namespace Quarro::Global::Pooling {
+
+class ObjectPool;
+
+/// Everything that the server has made, by kind. The root makes it when loading has finished, and the game's reset
+/// empties it. The accessors throw while there is none. Main thread.
+class Pools : public Service<Pools> {
+public:
+    Pools();
+    ~Pools();
+
+    static ObjectPool& Objects();
+
+private:
+    struct Members;
+
+    void Reset();
+
+    std::unique_ptr<Members> m_Pools;
+    Subscription m_GameReset;
+};
+
+} // namespace Quarro::Global::Pooling
+
+namespace Quarro {
+using Global::Pooling::Pools;
+}
