@@ -13,6 +13,7 @@
 #include "client/players/animations/Animations.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
+#include "client/world/roads/RoadGraph.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -39,6 +40,7 @@ struct Game::State {
     Definitions::DefinitionDatabase Models;
     Handle<SceneObject> MapTransform = &SceneObject::Create("Map");
     WorldStream Stream{MapTransform.Get()};
+    Global::Navigation::RoadGraph Roads;
 
     // From the end of loading
     std::optional<Pools> EntityPools;

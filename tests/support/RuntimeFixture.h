@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace Quarro::Testing {
 
@@ -24,6 +26,15 @@ protected:
     /// Runs frames until the condition holds, for at most `gameSeconds`. Background jobs finish between frames, so the
     /// outcome does not depend on the machine's speed.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float gameSeconds = 30.0f);
+
+    /// Runs frames until the task is done, and gives its result or rethrows its failure.
+    template <class T>
+    T Finish(Task<T> task)
+    {
+        if (!RunUntil([&task] { return task.IsDone(); }))
+            throw std::runtime_error("The task does not end");
+        return task.TakeResult();
+    }
 
     LogCapture m_Log;
     Runtime m_Runtime;

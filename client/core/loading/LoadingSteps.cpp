@@ -2,6 +2,7 @@
 
 #include "client/core/Config.h"
 #include "client/players/animations/Animations.h"
+#include "client/world/World.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/objects/Placements.h"
 #include "engine/assets/Assets.h"
@@ -31,6 +32,11 @@ Task<void> LoadItemInfo()
         co_await std::move(file);
 }
 
+Task<void> LoadRoads()
+{
+    return World::RoadGraph().Load();
+}
+
 } // namespace
 
 std::vector<LoadingStep> LoadingSteps()
@@ -39,6 +45,7 @@ std::vector<LoadingStep> LoadingSteps()
         DeleteOldPhotos,
         Animations::Load,
         LoadItemInfo,
+        LoadRoads,
     };
 }
 

@@ -29,13 +29,6 @@ struct Link {
 
 class AssetStoreTest : public RuntimeFixture {
 protected:
-    template <class T>
-    T Finish(Task<T> task)
-    {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        return task.TakeResult();
-    }
-
     TestContent m_Content;
 };
 
