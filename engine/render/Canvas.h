@@ -30,6 +30,8 @@ struct BoxStyle {
 
 struct TextStyle {
     float Size = 16.0f;
+    /// Stretches the glyphs of that size, and their outline.
+    float Scale = 1.0f;
     Color Tint = Colors::White;
     bool Bold = false;
     /// A rim that keeps text legible over any background.
@@ -38,7 +40,7 @@ struct TextStyle {
 };
 
 /// A list of flat things to draw, each over the ones before. Pixels count from the top left. Filling it needs no
-/// graphics; neighbours that share a picture and a clip become one draw.
+/// graphics; neighbours that share a picture and a clip become one draw, along with the plain boxes among them.
 class Canvas {
 public:
     struct Vertex {
@@ -75,7 +77,8 @@ public:
     const std::vector<Batch>& Batches() const { return m_Batches; }
 
 private:
-    float DrawGlyphs(Font& font, std::u32string_view text, Vec2 pen, const TextStyle& style, const Color& tint);
+    float DrawGlyphs(Font& font, std::u32string_view text, Vec2 pen, const TextStyle& style, const Color& tint,
+                     float spread);
     Batch& BatchFor(const std::shared_ptr<Texture>& picture);
 
     Vec2 m_Size;

@@ -14,11 +14,11 @@ namespace Quarro {
 namespace {
 
 constexpr const char* DefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int PageSize = 512;
+constexpr int PageSize = 1024;
 /// Beyond this the cache starts afresh: chat can bring any number of different characters.
-constexpr int MaxPages = 16;
+constexpr int MaxPages = 4;
 /// Keeps a glyph's neighbours out of its filtered edge.
-constexpr int Padding = 2;
+constexpr int Padding = 4;
 constexpr float UnitsPerPixel = 64.0f;
 constexpr float BoldShareOfEm = 0.045f;
 
@@ -103,12 +103,14 @@ std::shared_ptr<Font> Font::Default()
     return font;
 }
 
-Glyph Font::GetGlyph(char32_t character, float size, bool bold)
+const Glyph& Font::GetGlyph(char32_t character, float size, bool bold, float spread)
 {
-    const std::tuple key(character, WholeSize(size), bold);
+    const int wholeSize = WholeSize(size);
+    const int wholeSpread = Math::RoundToInt(spread);
+    const std::tuple key(character, wholeSize, bold, wholeSpread);
     if (const auto known = m_Glyphs.find(key); known != m_Glyphs.end())
         return known->second;
-    return m_Glyphs.emplace(key, Rasterise(character, WholeSize(size), bold)).first->second;
+    return m_Glyphs.emplace(key, Rasterise(character, wholeSize, bold, wholeSpread)).first->second;
 }
 
 LineMetrics Font::Metrics(float size)
@@ -125,7 +127,7 @@ float Font::Measure(std::string_view text, float size, bool bold)
     return width;
 }
 
-Glyph Font::Rasterise(char32_t character, int size, bool bold)
+Glyph Font::Rasterise(char32_t character, int size, bool bold, int spread)
 {
     const FT_Face face = m_Face->AtSize(size);
     if (FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
@@ -134,6 +136,10 @@ Glyph Font::Rasterise(char32_t character, int size, bool bold)
     const FT_GlyphSlot slot = face->glyph;
     const auto thickening = static_cast<FT_Pos>(bold ? static_cast<float>(size) * BoldShareOfEm * UnitsPerPixel : 0.0f);
     FT_Outline_EmboldenXY(&slot->outline, thickening, thickening / 2);
+    // Thickening goes right and up only, so the shape is moved back by half of it.
+    const auto margin = static_cast<FT_Pos>(static_cast<float>(spread) * UnitsPerPixel);
+    FT_Outline_Embolden(&slot->outline, 2 * margin);
+    FT_Outline_Translate(&slot->outline, -margin, -margin);
 
     Glyph glyph{.Advance = Math::Round(ToPixels(slot->advance.x + thickening))};
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)

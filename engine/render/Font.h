@@ -46,7 +46,8 @@ public:
     /// The system's sans-serif face, which has Latin and Cyrillic. It stays loaded while somebody holds it.
     static std::shared_ptr<Font> Default();
 
-    Glyph GetGlyph(char32_t character, float size, bool bold = false);
+    /// `spread` grows the shape by that many pixels all round, for an outline. Good until the next call.
+    const Glyph& GetGlyph(char32_t character, float size, bool bold = false, float spread = 0.0f);
     LineMetrics Metrics(float size);
     /// How far one line of UTF-8 text moves the pen.
     float Measure(std::string_view text, float size, bool bold = false);
@@ -54,11 +55,11 @@ public:
 private:
     class Face;
 
-    Glyph Rasterise(char32_t character, int size, bool bold);
+    Glyph Rasterise(char32_t character, int size, bool bold, int spread);
     Vec2i Reserve(const Vec2i& size);
 
     std::unique_ptr<Face> m_Face;
-    std::map<std::tuple<char32_t, int, bool>, Glyph> m_Glyphs;
+    std::map<std::tuple<char32_t, int, bool, int>, Glyph> m_Glyphs;
 
     /// Glyphs are packed on shelves, left to right and top to bottom.
     std::shared_ptr<Texture> m_Page;

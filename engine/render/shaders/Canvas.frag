@@ -15,6 +15,7 @@ void main()
     if (vEdge.y > 0.0)
         coverage *= clamp(0.5 + outside + vEdge.y, 0.0, 1.0);
 
-    vec4 color = texture(uMainTexture, vTexCoord) * vColor;
+    // A plain box lies outside the picture.
+    vec4 color = mix(texture(uMainTexture, vTexCoord), vec4(1.0), step(vTexCoord.x, -0.5)) * vColor;
     oColor = vec4(color.rgb, 1.0) * (color.a * coverage);
 }
