@@ -8,6 +8,7 @@
 #include "client/core/settings/Settings.h"
 #include "client/core/tasks/LoadingThread.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/interface/ui/UI.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
@@ -88,6 +89,7 @@ void CreateScene()
     if (const std::optional<std::string>& nickName = Config::Launch().AutoLogin)
         root.AddComponent<AutoLogin>(*nickName);
 
+    SceneObject::Create("UI").AddComponent<UI>();
     SceneObject::Create("Loading Thread").AddComponent<LoadingThread>();
     SceneObject::Create("Loader").AddComponent<Loader>();
 }

@@ -15,6 +15,7 @@
 #include "client/world/pools/Pools.h"
 #include "client/world/roads/RoadGraph.h"
 #include "client/world/streaming/WorldStream.h"
+#include "client/interface/ui/UI.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -84,6 +85,7 @@ SceneObject& Game::MapTransform()
 void Game::StartGame()
 {
     WebViewSystem::AddChatMessage("{FFFFFF}Quarro Online", NoticeColor);
+    UI::Background().SetActive(false);
 }
 
 void Game::Quit()

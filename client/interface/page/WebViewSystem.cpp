@@ -7,10 +7,13 @@
 #include "client/core/loading/Loader.h"
 #include "client/core/loading/LoadingPage.h"
 #include "client/core/settings/Settings.h"
+#include "client/interface/controls/OnScreenControls.h"
 #include "client/interface/page/PageRequests.h"
+#include "client/interface/pointer/PageGestures.h"
 #include "engine/base/Log.h"
 #include "engine/html/HtmlView.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +70,8 @@ void WebViewSystem::Initialize()
     self.m_View->MapHost(AssetsHost, Config::WebViewPath());
     self.ListenToView();
     self.ListenToWindow();
+    self.Object().AddComponent<PageGestures>();
+    SceneObject::Create("Controls", &self.Object()).AddComponent<OnScreenControls>();
 
     Load(LoadingType::BuiltIn);
 }
