@@ -1,7 +1,5 @@
 import { byId, create, markChosen, setShown, setText, usesTouch } from '../core/dom.js';
 
-const NicknameRule = /^[\w[\].$=@()-]{3,24}$/;
-
 /** The nickname, the server list and the Play button. */
 export class WelcomePage {
     #store;
@@ -64,9 +62,9 @@ export class WelcomePage {
     #play() {
         if (this.#serverId === undefined)
             return;
-        const nickname = this.#nickname.value.trim().replaceAll(' ', '_');
-        if (!NicknameRule.test(nickname)) {
-            setText(byId('join-problem'), 'Choose a nickname of 3 to 24 Latin letters or digits.');
+        const nickname = this.#nickname.value.trim();
+        if (!nickname) {
+            setText(byId('join-problem'), 'Choose a nickname first.');
             this.#nickname.focus();
             return;
         }
