@@ -10,10 +10,12 @@ void Registration()
 
     // The world
     RegisterObjectHandlers();
+    RegisterTimeHandlers();
 
     // Vehicles
 
     // What the player sees
+    RegisterCameraHandlers();
 
     // The page
     RegisterChatHandlers();

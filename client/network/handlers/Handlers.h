@@ -7,10 +7,12 @@ namespace Quarro::Network::RPCs {
 
 // The world
 void RegisterObjectHandlers();
+void RegisterTimeHandlers();
 
 // Vehicles
 
 // What the player sees
+void RegisterCameraHandlers();
 
 // The page
 void RegisterChatHandlers();
