@@ -22,6 +22,7 @@ struct ParticleSettings {
 
     EmitterShape Shape = EmitterShape::Cone;
     float Radius = 0.0f;
+    float InnerRadius = 0.0f;
     float Angle = 25.0f;
 
     Vec2 Lifetime{1.0f};
@@ -30,6 +31,7 @@ struct ParticleSettings {
     Vec2 Rotation{0.0f, 360.0f};
     Vec2 Spin;
     float Aspect = 1.0f;
+    int Pictures = 1;
     Color Tint = Colors::White;
 
     float Gravity = 0.0f;

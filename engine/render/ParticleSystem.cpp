@@ -25,7 +25,7 @@ void ParticleSystem::Emit(const Particle& particle)
 {
     const bool isSound = particle.Lifetime > 0.0f && Math::IsFinite(particle.Position + particle.Velocity);
     if (isSound && std::ssize(m_Particles) < m_Settings->MaxParticles)
-        m_Particles.push_back({particle});
+        m_Particles.push_back({particle, 0.0f, static_cast<int>(m_Random() % m_Settings->Pictures)});
 }
 
 Bounds ParticleSystem::WorldBounds() const
@@ -52,6 +52,7 @@ void ParticleSystem::PrepareFor(const View& view)
         return Math::LengthSquared(inWorld(particle) - view.Position);
     });
 
+    const float pictureHeight = 1.0f / static_cast<float>(m_Settings->Pictures);
     QuadMeshBuilder quads(*m_Mesh);
     for (const LiveParticle& particle : m_Particles) {
         // Facing the camera's place, not its plane, keeps large ones still while the view turns.
@@ -61,7 +62,8 @@ void ParticleSystem::PrepareFor(const View& view)
         const float half = 0.5f * scale * SizeOf(particle);
         const float alpha = particle.Tint.A * m_Settings->AlphaOverLife.Evaluate(particle.Age / particle.Lifetime);
         quads.Add(center, facing * Axis::Right * (half * m_Settings->Aspect), facing * Axis::Up * half,
-                  particle.Tint.WithAlpha(alpha));
+                  particle.Tint.WithAlpha(alpha),
+                  {0.0f, static_cast<float>(particle.Picture) * pictureHeight, 1.0f, pictureHeight});
     }
 }
 
@@ -108,7 +110,7 @@ Particle ParticleSystem::DrawParticle()
     const ParticleSettings& settings = *m_Settings;
     const Vec3 direction = DrawDirection();
     // The root spreads particles evenly over an area.
-    const float offset = settings.Radius * std::sqrt(DrawFrom({0.0f, 1.0f}));
+    const float offset = std::sqrt(DrawFrom({Math::Square(settings.InnerRadius), Math::Square(settings.Radius)}));
     const Vec3 outwards =
         settings.Shape == EmitterShape::Cone ? Math::Normalized(direction * Vec3(1, 1, 0)) : direction;
 

@@ -41,6 +41,7 @@ public:
 private:
     struct LiveParticle : Particle {
         float Age = 0.0f;
+        int Picture = 0;
     };
 
     void Move(float deltaSeconds);

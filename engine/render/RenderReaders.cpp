@@ -100,6 +100,7 @@ ParticleSettings ReadParticleSettings(const Fields& source)
     source.Read("worldSpace", settings.WorldSpace);
     settings.Shape = source.GetEnum("shape", EmitterShapes, settings.Shape);
     source.Read("radius", settings.Radius);
+    source.Read("innerRadius", settings.InnerRadius);
     source.Read("angle", settings.Angle);
     source.Read("lifetime", settings.Lifetime);
     source.Read("speed", settings.Speed);
@@ -107,6 +108,7 @@ ParticleSettings ReadParticleSettings(const Fields& source)
     source.Read("rotation", settings.Rotation);
     source.Read("spin", settings.Spin);
     source.Read("aspect", settings.Aspect);
+    settings.Pictures = std::max(source.Get("pictures", 1), 1);
     source.Read("color", settings.Tint);
     source.Read("gravity", settings.Gravity);
     source.Read("drag", settings.Drag);

@@ -1,6 +1,7 @@
 #include "sandbox/content/Generators.h"
 
 #include "sandbox/content/people/People.h"
+#include "sandbox/content/sky/Ambience.h"
 #include "sandbox/content/town/Town.h"
 
 #include <future>
@@ -25,6 +26,8 @@ constexpr Generator Generators[] = {
     AddTown,
     AddPeople,
     AddSea,
+    AddAmbience,
+    AddClouds,
     AddRoadGraph,
     AddMap,
 };

@@ -7,6 +7,7 @@
 #include "client/core/settings/PageSettings.h"
 #include "client/core/settings/StoredSettings.h"
 #include "client/core/update/InstalledResources.h"
+#include "client/interface/ambience/Clouds.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/async/Time.h"
@@ -74,6 +75,11 @@ void Settings::Apply()
         WorldStream::SetDistance(Current().DrawDistance + CellSize);
         WorldStream::RequestUpdate(UpdateRequestType::Complete);
     }
+}
+
+void Settings::UpdateClouds()
+{
+    Clouds::SetActive(Current().QualityLevel != SettingValues::MinimalQuality);
 }
 
 void Settings::RegisterBindings()

@@ -28,6 +28,8 @@ public:
     static void LoadModelsQuality();
     static void Load();
     static void Apply();
+    /// The lowest quality level has no clouds.
+    static void UpdateClouds();
 
     /// Binds the three page events below.
     static void RegisterBindings();

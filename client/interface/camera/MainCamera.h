@@ -5,7 +5,7 @@
 #include "client/interface/camera/InterpolationLane.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 #include <optional>
 

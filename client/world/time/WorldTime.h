@@ -2,7 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Quarro {
 
