@@ -119,6 +119,7 @@ Pose FootOnEdge()
         .Hips(0.7f)
         .Tilt(38)
         .Lean(30)
+        .Leg(Left, 48, 4, 55, 25)
         .Step(Right, {0.2f, ProppedDepth, WallAhead + 0.12f}, 0, 15)
         .KneesOut(18);
 }

@@ -147,14 +147,14 @@ MeshBuilder Arm(const Appearance& look, Side side)
 {
     // Wrist, forearm, elbow, upper arm, shoulder.
     const Profile arm = {{0.88f, 0.028f, 0.03f}, {1.08f, 0.043f, 0.046f}, {1.15f, 0.041f, 0.044f},
-                         {1.22f, 0.046f, 0.05f}, {1.42f, 0.056f, 0.06f},  {1.48f, 0.03f, 0.042f}};
+                         {1.22f, 0.046f, 0.05f}, {1.41f, 0.055f, 0.06f},  {1.465f, 0.04f, 0.052f}};
     const float slack = LimbSlack(look.Build);
     const float cuff = look.HasLongSleeves ? 0.92f : 1.26f;
     const float x = Describe(On(side, UpperArm)).Position.x;
 
     MeshBuilder mesh;
     AddTube(mesh, look.Skin, Between(arm, 0.88f, cuff + 0.01f, slack), x, LimbSides);
-    AddTube(mesh, look.Top, Between(arm, cuff, 1.48f, slack + 0.008f), x, LimbSides);
+    AddTube(mesh, look.Top, Between(arm, cuff, 1.465f, slack + 0.008f), x, LimbSides);
     BindByHeight(
         mesh,
         {{1.1f, On(side, LowerArm)}, {1.2f, On(side, UpperArm)}, {1.42f, On(side, UpperArm)}, {1.62f, UpperSpine}});

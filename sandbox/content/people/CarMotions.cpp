@@ -147,7 +147,7 @@ MotionList CarMotions()
         {"ped/drive_l", TurnRight().Mirrored()},
     };
     const MotionList atLeftDoor = {
-        {"align", Once(0.25f, {{0.0f, Pose()}, {1.0f, Pose().Look(12, 25)}})},
+        {"align", Once(0.3f, {{0.0f, Pose()}, {1.0f, Pose().Look(12, 25)}})},
         {"open", OpenDoor()},
         {"getin", GetIn()},
         {"closedoor", PullDoorShut()},

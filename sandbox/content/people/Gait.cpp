@@ -44,7 +44,10 @@ Pose PlaceFoot(const Gait& gait, const Pose& pose, Side side, float phase)
     const Limb leaving = pose.Step(side, print, gait.ToeOff, yaw).LegLimbs[side];
     Pose swinging = pose.Step(side, print + Stride(gait), -gait.HeelStrike, yaw);
     Limb& leg = swinging.LegLimbs[side];
-    leg.WeightedPin = glm::mix(leaving.WeightedPin, leg.WeightedPin, glm::smoothstep(0.0f, 1.0f, progress));
+    // A runner's foot leaves and lands on the move; coming to rest each time would overstretch the leg.
+    const float haste = std::max(0.6f - gait.GroundShare, 0.0f);
+    const float travelled = glm::mix(glm::smoothstep(0.0f, 1.0f, progress), progress, haste);
+    leg.WeightedPin = glm::mix(leaving.WeightedPin, leg.WeightedPin, travelled);
     leg.WeightedPin.y += gait.FootLift * std::sin(Math::Pi * progress * (1.5f - 0.5f * progress));
     const float trailing = gait.FootLift * 130.0f * std::sin(Math::Pi * std::min(progress * 1.3f, 1.0f));
     leg.Aim.x = glm::mix(leaving.Aim.x, leg.Aim.x, glm::smoothstep(0.1f, 0.9f, progress)) + trailing;

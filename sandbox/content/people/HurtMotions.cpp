@@ -79,7 +79,7 @@ Motion Collapse()
                            .Leg(Left, -2, 7, 2, 25)
                            .Leg(Right, 16, 14, 38, 35)
                            .KneesOut(25);
-    const Pose hitting = lying.Tilt(-78).Lean(16).Look(20).Legs(24, 8, 42, 10).Arms(25, 50, 25);
+    const Pose hitting = lying.Tilt(-78).Lean(16).Look(20).Legs(48, 8, 55, 10).Arms(25, 50, 25);
     return Once(1.2f,
                 {{0.0f, Pose()}, {0.16f, struck}, {0.45f, buckling}, {0.66f, hitting}, {0.85f, lying}, {1.0f, lying}});
 }

@@ -1,0 +1,94 @@
+#include "client/players/animations/Animations.h"
+
+#include "client/players/animations/VehicleAnimationGroup.h"
+#include "sandbox/content/people/People.h"
+#include "tests/engine/assets/TestContent.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Quarro {
+namespace {
+
+class AnimationsTest : public Testing::RuntimeFixture {
+protected:
+    void AddSandboxPeople()
+    {
+        Sandbox::ContentSet people;
+        Sandbox::AddPeople(people);
+        for (const auto& [address, bytes] : people.Assets())
+            m_Content.Add(address, bytes);
+    }
+
+    void Finish(Task<void> task)
+    {
+        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        task.TakeResult();
+    }
+
+    Testing::TestContent m_Content;
+    Animations m_Animations;
+};
+
+TEST_F(AnimationsTest, AWalkStyleIsLoadedForAllItsUsersAndReleasedByTheLast)
+{
+    AddSandboxPeople();
+    Finish(Animations::Load());
+    WalkStyle& style = Animations::WalkStyles().GetStyle("heavy");
+    style.Release();
+
+    const Task<void> first = style.Load();
+    Finish(style.Load());
+    EXPECT_TRUE(style.GetAnimationClip(MovingAnimation::Run)) << "the second user waits for the first one's load";
+    EXPECT_FALSE(style.GetAnimationClip(MovingAnimation::Sprint));
+
+    style.Release();
+    EXPECT_TRUE(style.GetAnimationClip(MovingAnimation::Run));
+    style.Release();
+    EXPECT_FALSE(style.GetAnimationClip(MovingAnimation::Run));
+
+    EXPECT_THROW(Animations::WalkStyles().GetStyle("Heavy"), std::exception);
+    EXPECT_NE(Animations::GetID("gestures/wave"), 0);
+    EXPECT_EQ(Animations::GetID(""), 0);
+}
+
+TEST_F(AnimationsTest, AStyleThatGivesAnAnimationTwiceOrLacksAClipFails)
+{
+    m_Content.Add("Assets/Data/Animation IDs.json", "{}");
+    m_Content.Add("Assets/Data/WalkStyles.json",
+                  R"({"lame": {"1": "ped/missing"}, "odd": {"Idle": "ped/a", "Amble": "ped/b"}})");
+    EXPECT_THROW(Finish(Animations::Load()), std::exception);
+    EXPECT_THROW(Finish(Animations::WalkStyles().GetStyle("lame").Load()), std::exception);
+}
+
+TEST_F(AnimationsTest, EachVehicleGroupFindsItsClipsInTheSandbox)
+{
+    AddSandboxPeople();
+    for (const auto& [name, expected] : {std::pair{"null", 18},
+                                         {"bikes", 8},
+                                         {"bikeh", 8},
+                                         {"bikev", 8},
+                                         {"quad", 8},
+                                         {"bmx", 7},
+                                         {"mtb", 7},
+                                         {"BMX", 0}}) {
+        VehicleAnimationGroup group;
+        Finish(group.Load(name));
+        int count = 0;
+        for (int id = 0; id <= static_cast<int>(Animation::DoorLockedRight); ++id)
+            count += group.GetAnimation(static_cast<Animation>(id)) ? 1 : 0;
+        EXPECT_EQ(count, expected) << name;
+
+        // Whatever a clip is called, getting in from the left must carry the body to the right, and out again.
+        const auto sideways = [&](Animation animation) {
+            return group.GetAnimation(animation)->Tracks.front().Translation.Values.back().x;
+        };
+        if (expected > 0) {
+            EXPECT_GT(sideways(Animation::GetInLeft), 0.5f) << name;
+            EXPECT_LT(sideways(Animation::GetOutLeft), -0.5f) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace Quarro
