@@ -11,11 +11,11 @@ namespace Quarro {
 /// Any hook may start and stop abilities: a pass visits those that were active when it began and still are.
 class AbilityList {
 public:
-    /// Appends abilities, each of lower priority than the one before.
-    template <class... Kinds>
+    /// Appends an ability, of lower priority than those before it.
+    template <class T>
     void Add(Character& character)
     {
-        (Add(character, std::make_unique<Kinds>()), ...);
+        Add(character, std::make_unique<T>());
     }
 
     void Add(Character& character, std::unique_ptr<Ability> ability);

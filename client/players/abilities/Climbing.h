@@ -33,7 +33,8 @@ private:
 
     Physics::Filter Climbable() const;
     std::optional<Ledge> FindLedge() const;
-    bool HasRoom(Vec3 feet, float bottom, float top) const;
+    /// Whether a body would fit between two heights above the feet.
+    bool HasRoom(Vec3 feet, Vec2 heights) const;
     float HeightAboveTakeOff() const;
     void BlockPositionUpdate(bool block);
 

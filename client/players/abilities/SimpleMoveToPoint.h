@@ -19,6 +19,8 @@ private:
     void FixedUpdate() override;
 
     Vec3 m_TargetPosition{0.0f};
+    /// Level, from where the walk began to its target.
+    Vec3 m_Heading{0.0f};
     Vec3 m_Velocity{0.0f};
     GroundSearch m_Search;
 };

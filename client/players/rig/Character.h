@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Quarro {
@@ -21,6 +22,7 @@ class ICharacterMovement;
 class KinematicCharacterMovement;
 class RigidBody;
 class SimpleCharacterMovement;
+struct AvatarMask;
 
 namespace Definitions {
 class PedDefinition;
@@ -180,6 +182,9 @@ private:
     const Definitions::PedDefinition* m_ModelInfo;
 
     Handle<AnimationMixer> m_Mixer;
+    /// Held so that the next rig finds them loaded.
+    std::shared_ptr<const AvatarMask> m_UpperBodyMask;
+    std::shared_ptr<const AvatarMask> m_HandsMask;
     AnimationLayer* m_MainLayer = nullptr;
     AnimationLayer* m_UpperBodyLayer = nullptr;
     AnimationLayer* m_HandsLayer = nullptr;
