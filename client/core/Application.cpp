@@ -9,6 +9,7 @@
 #include "client/core/tasks/LoadingThread.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/ui/UI.h"
+#include "client/network/NetworkClient.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
@@ -18,8 +19,11 @@
 #include "engine/input/InputDevices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sound/AudioListener.h"
 #include "engine/sound/SoundSystem.h"
 
 #include <unistd.h>
@@ -82,6 +86,10 @@ std::unique_ptr<HtmlView> OpenPage(const Window& window)
 /// The order is that of their subscriptions to the end of loading.
 void CreateScene()
 {
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.AddComponent<Camera>();
+    camera.AddComponent<AudioListener>();
+
     SceneObject::Create("Web View").AddComponent<WebViewSystem>();
 
     SceneObject& root = SceneObject::Create("Game");
@@ -89,6 +97,7 @@ void CreateScene()
     if (const std::optional<std::string>& nickName = Config::Launch().AutoLogin)
         root.AddComponent<AutoLogin>(*nickName);
 
+    SceneObject::Create("Network").AddComponent<Network::NetworkClient>();
     SceneObject::Create("UI").AddComponent<UI>();
     SceneObject::Create("Loading Thread").AddComponent<LoadingThread>();
     SceneObject::Create("Loader").AddComponent<Loader>();
@@ -98,13 +107,24 @@ void CreateScene()
 
 /// The services come up in this order and go down in the reverse.
 struct Application::Engine {
-    explicit Engine(LaunchOptions options) : Configuration(std::move(options)) {}
+    explicit Engine(LaunchOptions options) : Configuration(std::move(options))
+    {
+        Drawing.DrawsEveryFrame = !Config::Launch().Headless;
+    }
+
     ~Engine() { Core.Shutdown(); }
 
     void TakeInput()
     {
         Screen.PollEvents();
         Page->Update();
+    }
+
+    void OverlayPage()
+    {
+        const HtmlFrame& frame = Page->Frame();
+        if (std::exchange(OverlaidRevision, frame.Revision) != frame.Revision)
+            Drawing.SetOverlay(frame.Pixels, frame.Width, frame.Height);
     }
 
     Config Configuration;
@@ -119,8 +139,12 @@ struct Application::Engine {
     PhysicsWorld Physics;
     AnimationSystem Animation;
     SoundSystem Sound{ChooseSoundOutput()};
+    Renderer Drawing;
     HttpClient Web;
     std::unique_ptr<HtmlView> Page = OpenPage(Screen);
+
+    std::uint64_t OverlaidRevision = 0;
+    Subscription Painting = Drawing.OnPaint.Subscribe([this](Canvas& /*canvas*/) { OverlayPage(); });
 
     Subscription Closing = Screen.OnEvent.Subscribe([](const DeviceEvent& event) {
         if (std::holds_alternative<CloseEvent>(event))

@@ -1,5 +1,6 @@
 #include "client/core/Game.h"
 
+#include "client/core/CollisionDebug.h"
 #include "client/core/Config.h"
 #include "client/core/input/Cursor.h"
 #include "client/core/input/DeviceInput.h"
@@ -10,13 +11,16 @@
 #include "client/core/tasks/Intervals.h"
 #include "client/core/tasks/TaskInvoker.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/interface/ui/UI.h"
+#include "client/network/NetworkClient.h"
 #include "client/players/animations/Animations.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/roads/RoadGraph.h"
 #include "client/world/streaming/WorldStream.h"
-#include "client/interface/ui/UI.h"
+#include "engine/async/Time.h"
 #include "engine/base/Log.h"
+#include "engine/render/Waves.h"
 #include "engine/scene/SceneObject.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +30,6 @@
 namespace Quarro {
 namespace {
 
-constexpr std::string_view NoticeColor = "BEBEBE";
 constexpr std::string_view WarningColor = "C0C0C0";
 
 } // namespace
@@ -67,6 +70,11 @@ DeviceInput& Game::Input()
     return DeviceInput::Get();
 }
 
+Network::NetworkClient& Game::Network()
+{
+    return Network::NetworkClient::Get();
+}
+
 const Json& Game::MainInfo()
 {
     return Get().m_State->MainInfo;
@@ -84,7 +92,7 @@ SceneObject& Game::MapTransform()
 
 void Game::StartGame()
 {
-    WebViewSystem::AddChatMessage("{FFFFFF}Quarro Online", NoticeColor);
+    WebViewSystem::AddChatMessage("{FFFFFF}Quarro Online", WebViewSystem::NoticeColor);
     UI::Background().SetActive(false);
 }
 
@@ -141,6 +149,7 @@ void Game::OnUpdate()
     if (const Vec2 size = Window::Get().Size(); std::exchange(m_State->LastScreenSize, size) != size)
         OnScreenResize.Raise();
     Intervals::Update();
+    Waves::SetTime(static_cast<float>(Time::Now()));
 }
 
 void Game::OnDisable()
@@ -151,6 +160,9 @@ void Game::OnDisable()
 void Game::RegisterChatCommands()
 {
     WebViewSystem::RegisterChatCommandEvent({"/q", "/quit"}, [](const auto& /*words*/) { Quit(); });
+    if (Settings::Current().UseDevelopmentMode)
+        WebViewSystem::RegisterChatCommandEvent("/collision_debug",
+                                                [](const auto& /*words*/) { ReportCollisionAhead(); });
 }
 
 void Game::FinishLoading()

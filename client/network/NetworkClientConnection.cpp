@@ -46,11 +46,11 @@ void NetworkClient::DelayedConnect(std::string host, std::uint16_t port, std::st
 
 Routine NetworkClient::Attempt(Endpoint endpoint)
 {
-    if (!m_RakNet)
-        throw std::logic_error("Cannot connect before loading has finished");
-
     m_IsSessionActive = true;
     co_await SendRequest(endpoint.Host);
+    // Only now: the automatic login connects a moment before the peer is made.
+    if (!m_RakNet)
+        throw std::logic_error("Cannot connect before loading has finished");
 
     Notify(fmt::format("Подключение к {}:{}...", endpoint.Host, endpoint.Port));
     m_Endpoint = std::move(endpoint);

@@ -76,6 +76,8 @@ void HtmlView::Receive(std::string_view message)
         Log::Warning("Dropped a malformed message of the page");
     else if (kind == "ready")
         BeginPage();
+    else if (kind == "loaded")
+        OnLoaded.Raise();
     else if (kind == "event")
         Dispatch(subject, std::span(values).subspan(2));
     else if (kind == "focus")

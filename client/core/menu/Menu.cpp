@@ -7,6 +7,7 @@
 #include "client/core/settings/PageSettings.h"
 #include "client/core/settings/Settings.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/network/NetworkClient.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/http/HttpClient.h"
@@ -42,7 +43,7 @@ void Menu::Open()
 {
     WebViewSystem::RegisterForEvent("SaveConnectInfo", SaveConnectInfo);
     WebViewSystem::ExecuteJavaScript("interface('Menu').setPage('welcome');showInterface('Menu');");
-    m_UpdateOnlineInterval.emplace(OnlineSeconds, [this] { m_OnlineRequests.Start(UpdateOnline()); });
+    m_UpdateOnlineInterval.emplace(OnlineSeconds, [this] { m_Routines.Start(UpdateOnline()); });
 
     if (AutoLogin* const login = Game::Instance().Object().GetComponent<AutoLogin>(); login && login->Enabled) {
         login->ChooseForPlayer();
@@ -95,6 +96,7 @@ Task<std::string> Menu::GetOnline()
 void Menu::RegisterBindings()
 {
     WebViewSystem::RegisterForEvent("StartGame", [this] { StartGame(); });
+    WebViewSystem::RegisterForEvent("UpdatePlayers", UpdatePlayers);
 }
 
 void Menu::SaveConnectInfo(const std::string& server, const std::string& nickName)
@@ -107,9 +109,33 @@ void Menu::SaveConnectInfo(const std::string& server, const std::string& nickNam
 
 void Menu::StartGame()
 {
+    Network::NetworkClient& network = Game::Network();
+    if (network.IsSessionActive())
+        return;
     const ServerEntry server = ServerList::Chosen();
-    m_UpdateOnlineInterval.reset();
+
+    if (m_UpdateOnlineInterval) {
+        m_UpdateOnlineInterval.reset();
+        SetupServices();
+    } else {
+        // The server has ended the session before this one, and its world is still standing.
+        Game::Reset();
+    }
     Game::StartGame();
+    network.Connect(server.Host, server.Port, server.Password, SavedNickName());
+}
+
+void Menu::SetupServices() const
+{
+    OnStartServices.Raise();
+    OnStartAnalytics.Raise();
+}
+
+void Menu::UpdatePlayers()
+{
+    using namespace Network;
+    Game::Network().SendRPC(RPC_Type::UpdateScoresAndPings, PacketData::Create(), PacketPriority::MEDIUM_PRIORITY,
+                            PacketReliability::RELIABLE);
 }
 
 } // namespace Quarro

@@ -2,6 +2,7 @@
 
 #include "client/core/tasks/Intervals.h"
 #include "engine/async/RoutineScope.h"
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 
 #include <optional>
@@ -13,6 +14,11 @@ namespace Quarro {
 /// The root makes it when loading has finished. Main thread only.
 class Menu : public Service<Menu> {
 public:
+    /// Raised in this order as the first game starts, for a packager's online services and analytics.
+    /// The game as it ships has neither, and reports to nobody.
+    Event<> OnStartServices;
+    Event<> OnStartAnalytics;
+
     /// Returns at once. The page gets the menu's data when the online count has come or failed.
     void Load();
     void Open();
@@ -29,9 +35,11 @@ private:
     void RegisterBindings();
     static void SaveConnectInfo(const std::string& server, const std::string& nickName);
     void StartGame();
+    void SetupServices() const;
+    static void UpdatePlayers();
 
     RoutineScope m_Routines;
-    RoutineScope m_OnlineRequests;
+    /// Runs from the opening of the menu until the first game starts.
     std::optional<ScopedInterval> m_UpdateOnlineInterval;
 };
 

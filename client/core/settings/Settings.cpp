@@ -4,6 +4,7 @@
 #include "client/core/Game.h"
 #include "client/core/helpers/Utils.h"
 #include "client/core/menu/Menu.h"
+#include "client/core/settings/AppliedGraphics.h"
 #include "client/core/settings/PageSettings.h"
 #include "client/core/settings/StoredSettings.h"
 #include "client/core/update/InstalledResources.h"
@@ -70,6 +71,7 @@ void Settings::Apply()
     if (SoundSystem* const sound = SoundSystem::Find())
         sound->SetVolume(std::clamp(Current().SoundsVolume, 0.0f, 1.0f));
     Window::Get().SetVSync(Current().VSync);
+    ApplyGraphics(Current());
     if (WorldStream::Find()) {
         // One cell more than is drawn, so that things are there before they come into view.
         WorldStream::SetDistance(Current().DrawDistance + CellSize);

@@ -2,9 +2,27 @@
 
 #include "client/core/Game.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/network/NetworkClient.h"
+#include "client/network/Scripting.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Quarro {
 namespace {
+
+void OnSendClientEvent(const std::string& message)
+{
+    if (Game::Network().State() != Network::NetworkState::Connected)
+        return;
+
+    Json event = TryParseJson(message).value_or(Json());
+    if (!event.is_object())
+        return;
+    const Json id = event["event"];
+    const Json& arguments = event["args"];
+    if (id.is_number_integer() && id == id.get<int>() && arguments.is_array() && !arguments.empty())
+        Network::Scripting::SendEvent(id.get<int>(), arguments);
+}
 
 void SetCursorStatus(bool status)
 {
@@ -21,8 +39,10 @@ void SendKeyEvent(const std::string& keyName)
 void BindPageRequests()
 {
     WebViewSystem::RegisterForEvent("QuitGame", Game::Quit);
+    WebViewSystem::RegisterForEvent("SendClientEvent", OnSendClientEvent);
     WebViewSystem::RegisterForEvent("SetCursorStatus", SetCursorStatus);
     WebViewSystem::RegisterForEvent("SendChatInput", WebViewSystem::SendChatInput);
+    WebViewSystem::RegisterForEvent("SetChatInputStatus", WebViewSystem::SetChatInputStatus);
     WebViewSystem::RegisterForEvent("SendKeyEvent", SendKeyEvent);
     WebViewSystem::RegisterForEvent("SetCustomMediaFeature", WebViewSystem::SetCustomMediaFeature);
 }

@@ -1,7 +1,9 @@
 // The chat's side of the gateway to the page.
 
+#include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/network/NetworkClient.h"
 
 namespace Quarro {
 
@@ -32,8 +34,20 @@ void WebViewSystem::RegisterChatCommandEvent(std::initializer_list<std::string_v
 
 void WebViewSystem::SendChatInput(const std::string& text)
 {
-    if (text.starts_with('/'))
-        Get().m_ChatCommandEvents.Run(text);
+    if (text.empty())
+        return;
+    if (!text.starts_with('/'))
+        Game::Network().SendChatMessage(text);
+    else if (!Get().m_ChatCommandEvents.Run(text))
+        Game::Network().SendChatCommand(text);
+}
+
+void WebViewSystem::SetChatInputStatus(bool status)
+{
+    using namespace Network;
+    PacketData packet(RPC_CustomType::SetChatInputStatus);
+    packet.Write(std::int32_t{status ? 1 : 0});
+    Game::Network().SendPacket(packet, PacketPriority::HIGH_PRIORITY, PacketReliability::RELIABLE);
 }
 
 void WebViewSystem::ListenToChatKeys()

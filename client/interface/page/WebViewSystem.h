@@ -91,6 +91,9 @@ public:
 
     // Chat
 
+    /// Of the client's own lines.
+    static constexpr std::string_view NoticeColor = "BEBEBE";
+
     /// `color` is six or eight hexadecimal digits; `message` may hold colour tags.
     static void AddChatMessage(std::string_view message, std::string_view color);
     static void SetChatVisible(bool visible);
@@ -98,6 +101,8 @@ public:
     static void RegisterChatCommandEvent(std::string_view command, ChatCommandEvent callback);
     static void RegisterChatCommandEvent(std::initializer_list<std::string_view> commands,
                                          const ChatCommandEvent& callback);
+    /// Tells the server whether the player is typing.
+    static void SetChatInputStatus(bool status);
     /// Takes a line as the player typed it.
     static void SendChatInput(const std::string& text);
 

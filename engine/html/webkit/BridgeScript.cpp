@@ -14,6 +14,8 @@ constexpr std::string_view Installer = R"js((password) => {
     // Half a surrogate pair has no UTF-8 form.
     const wellFormed = (value) => typeof value === 'string' ? value.replace(/\p{Surrogate}/gu, '\ufffd') : value;
     const post = (...message) => port.postMessage(password + stringify(message.map(wellFormed)));
+    // An error may quote the call that failed, and the game's calls hold things like a server's password.
+    const report = (error, place) => post('error', `${String(error).split(/ \((?:In|near) '/)[0]} (${place})`);
 
     const listeners = new Map();
     const listenersOf = (name) => listeners.get(name) ?? [];
@@ -29,7 +31,7 @@ constexpr std::string_view Installer = R"js((password) => {
                 try {
                     handler(...args);
                 } catch (error) {
-                    post('error', `${error} (handling ${name})`);
+                    report(error, `handling ${name}`);
                 }
             }
         },
@@ -62,9 +64,15 @@ constexpr std::string_view Installer = R"js((password) => {
 
     // The browser would wait for ever for its menu to close, and take no mouse input meanwhile.
     window.addEventListener('contextmenu', (event) => event.preventDefault(), true);
-    window.addEventListener('error', (event) => post('error', `${event.message} (${event.filename}:${event.lineno})`));
-    window.addEventListener('unhandledrejection', (event) => post('error', String(event.reason)));
+    window.addEventListener('error', (event) => report(event.message, `${event.filename}:${event.lineno}`));
+    document.addEventListener('error', ({ target }) => {
+        if (target.localName === 'script')
+            report('A script or one of its imports did not load', target.src);
+    }, true);
+    window.addEventListener('unhandledrejection', (event) => report(event.reason, 'in a promise'));
 
+    // WebKit's own word that a page has loaded can come before the page's modules have run.
+    window.addEventListener('load', () => setTimeout(() => post('loaded', '')), { once: true });
     post('ready', '');
 })js";
 

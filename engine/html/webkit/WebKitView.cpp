@@ -26,17 +26,6 @@ void DispatchPending()
     }
 }
 
-/// Only the error is logged, never the script: that may hold a server's password.
-void LogScriptFailure(GObject* view, GAsyncResult* outcome, void* /*unused*/)
-{
-    GError* failure = nullptr;
-    const GlibHandle<WebKitJavascriptResult, webkit_javascript_result_unref> result(
-        webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(view), outcome, &failure));
-    const GlibError error(failure);
-    if (error && *error->message != '\0')
-        Log::Warning("Page script failed: {}", error->message);
-}
-
 } // namespace
 
 std::unique_ptr<HtmlView> HtmlView::Create(const HtmlViewOptions& options)
@@ -74,18 +63,23 @@ void WebKitView::MapHost(std::string host, std::filesystem::path folder)
 
 void WebKitView::Load(const std::string& address)
 {
+    // WebKit would show a blank page and call that a success.
+    if (!g_uri_peek_scheme(address.c_str())) {
+        ReportFailure(address, "The address is malformed");
+        return;
+    }
     webkit_web_view_load_uri(m_View.get(), address.c_str());
     // Read back, for WebKit's spelling of it.
-    m_Address = WithoutFragment(webkit_web_view_get_uri(m_View.get()));
-    m_LoadState = LoadState::Requested;
+    m_Address = CurrentAddress();
+    m_IsLeavingUnasked = false;
 }
 
 void WebKitView::Execute(std::string_view script)
 {
-    // The script's value is sent back to us, and a value such as an element would count as a failure.
+    // The bridge script reports a failure. The script's value would be copied back to us, so it is given none.
     const std::string statements = std::string(script) + "\n;undefined";
-    const GlibText text(g_utf8_make_valid(statements.data(), static_cast<gssize>(statements.size())));
-    webkit_web_view_run_javascript(m_View.get(), text.get(), nullptr, LogScriptFailure, nullptr);
+    const GlibText text(g_utf8_make_valid(statements.c_str(), std::ssize(statements)));
+    webkit_web_view_run_javascript(m_View.get(), text.get(), nullptr, nullptr, nullptr);
 }
 
 void WebKitView::SendInput(const DeviceEvent& event)
@@ -138,9 +132,14 @@ void WebKitView::HandleMessage(WebKitJavascriptResult* message)
         m_Reports.emplace_back([this, content = std::string(posted.substr(m_Password.size()))] { Receive(content); });
 }
 
-bool WebKitView::IsOnRequestedAddress() const
+std::string WebKitView::CurrentAddress() const
 {
-    return WithoutFragment(webkit_web_view_get_uri(m_View.get())) == m_Address;
+    return WithoutFragment(webkit_web_view_get_uri(m_View.get()));
+}
+
+void WebKitView::ReportFailure(const std::string& address, const std::string& reason)
+{
+    m_Reports.emplace_back([this, address, reason] { OnLoadFailed.Raise(address, reason); });
 }
 
 // WebKit does not say which frame a navigation is for until the top frame's load starts. So that is where one that
@@ -149,23 +148,19 @@ void WebKitView::HandleLoadChanged(WebKitLoadEvent event)
 {
     switch (event) {
     case WEBKIT_LOAD_STARTED:
-        m_LoadState = IsOnRequestedAddress() ? LoadState::Requested : LoadState::Refused;
+        m_IsLeavingUnasked = CurrentAddress() != m_Address;
         break;
     case WEBKIT_LOAD_REDIRECTED:
-        if (m_LoadState == LoadState::Requested)
-            m_Address = WithoutFragment(webkit_web_view_get_uri(m_View.get()));
+        if (!m_IsLeavingUnasked)
+            m_Address = CurrentAddress();
         break;
     case WEBKIT_LOAD_COMMITTED:
-        if (m_LoadState == LoadState::Refused)
-            Load(m_Address); // A blank page has no response to turn away.
-        else if (IsOnRequestedAddress())
-            m_LoadState = LoadState::Committed;
+        // A blank page has no response to turn away.
+        if (m_IsLeavingUnasked)
+            Load(m_Address);
         break;
     case WEBKIT_LOAD_FINISHED:
-        if (m_LoadState == LoadState::Committed)
-            m_Reports.emplace_back([this] { OnLoaded.Raise(); });
-        if (m_LoadState != LoadState::Requested)
-            m_LoadState = LoadState::Idle;
+        m_IsLeavingUnasked = false;
         break;
     }
 }
@@ -173,14 +168,10 @@ void WebKitView::HandleLoadChanged(WebKitLoadEvent event)
 gboolean WebKitView::HandleLoadFailed(WebKitLoadEvent /*event*/, const char* address, GError* error)
 {
     const bool wasReplaced = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
-    if (m_LoadState == LoadState::Refused) {
+    if (m_IsLeavingUnasked)
         Log::Warning("The page may not leave for {}", address);
-    } else if (!wasReplaced) {
-        m_LoadState = LoadState::Idle;
-        m_Reports.emplace_back([this, failed = std::string(address), reason = std::string(error->message)] {
-            OnLoadFailed.Raise(failed, reason);
-        });
-    }
+    else if (!wasReplaced)
+        ReportFailure(address, error->message);
     return TRUE; // No error page of the browser's.
 }
 
@@ -191,7 +182,7 @@ gboolean WebKitView::HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDe
         WebKitResponsePolicyDecision* const response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
         const guint status =
             webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
-        isAllowed = m_LoadState != LoadState::Refused && status < SOUP_STATUS_BAD_REQUEST &&
+        isAllowed = !m_IsLeavingUnasked && status < SOUP_STATUS_BAD_REQUEST &&
                     webkit_response_policy_decision_is_mime_type_supported(response);
     }
 

@@ -27,9 +27,6 @@ public:
     const HtmlFrame& Frame() const override { return m_Surface->Frame(); }
 
 private:
-    /// How the top frame's latest load stands.
-    enum class LoadState : std::uint8_t { Idle, Requested, Committed, Refused };
-
     void InstallBridge();
     void CreateView();
 
@@ -39,7 +36,9 @@ private:
     gboolean HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     void HandleTermination(WebKitWebProcessTerminationReason reason);
 
-    bool IsOnRequestedAddress() const;
+    /// Of the top frame, or of where it is going. It has no fragment.
+    std::string CurrentAddress() const;
+    void ReportFailure(const std::string& address, const std::string& reason);
 
     LocalFiles m_Files;
     /// WebKit owns it: it may hold on to its back-end for longer than we hold on to the view.
@@ -52,7 +51,7 @@ private:
     std::string m_Password;
     /// The address that the game asked for, or where the server redirected it.
     std::string m_Address;
-    LoadState m_LoadState = LoadState::Idle;
+    bool m_IsLeavingUnasked = false;
     /// What WebKit reported, in order. It is raised once WebKit's own calls have returned.
     std::deque<std::function<void()>> m_Reports;
 };
