@@ -24,7 +24,7 @@ public:
     void FinishLoading()
     {
         Receive(R"(["ready", ""])");
-        OnLoaded.Raise();
+        Receive(R"(["loaded", ""])");
     }
 
     template <class... Arguments>
