@@ -220,6 +220,16 @@ std::vector<Collider*> Overlap(const Box& box, const Filter& filter)
     return CollidersOf(FindOverlaps(box, filter));
 }
 
+Vec3 ClosestPoint(const Collider& collider, Vec3 point)
+{
+    // A ball round the point that surely reaches the collider sinks in by its radius less the distance.
+    const Bounds bounds = collider.WorldBounds();
+    const float radius = glm::distance(point, bounds.Center()) + glm::length(bounds.Extents());
+    const Filter onlyThis{.Layers = LayerMask::All(), .Accept = [&](const Collider& met) { return &met == &collider; }};
+    const std::optional<RayHit> overlap = DeepestOverlap({point, point, radius}, onlyThis);
+    return overlap ? point - overlap->Normal * std::max(radius - overlap->Distance, 0.0f) : point;
+}
+
 std::optional<RayHit> DeepestOverlap(const Capsule& capsule, const Filter& filter)
 {
     const std::vector<ColliderImpact> overlaps = FindOverlaps(capsule, filter);

@@ -75,6 +75,9 @@ std::vector<Collider*> Overlap(const Sphere& sphere, const Filter& filter = {});
 std::vector<Collider*> Overlap(const Capsule& capsule, const Filter& filter = {});
 std::vector<Collider*> Overlap(const Box& box, const Filter& filter = {});
 
+/// The point of a convex collider that is nearest to `point`: that point itself when it lies inside.
+Vec3 ClosestPoint(const Collider& collider, Vec3 point);
+
 struct RayCommand {
     Vec3 Origin{0.0f};
     Vec3 Direction{0.0f};
