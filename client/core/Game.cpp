@@ -13,7 +13,9 @@
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/ui/UI.h"
 #include "client/network/NetworkClient.h"
+#include "client/players/NPC.h"
 #include "client/players/animations/Animations.h"
+#include "client/players/items/ItemsData.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/roads/RoadGraph.h"
@@ -42,12 +44,14 @@ struct Game::State {
     Settings PlayerSettings;
     Animations Clips;
     Definitions::DefinitionDatabase Models;
+    Items::ItemsData ItemCatalogue;
     Handle<SceneObject> MapTransform = &SceneObject::Create("Map");
     WorldStream Stream{MapTransform.Get()};
     Global::Navigation::RoadGraph Roads;
 
     // From the end of loading
     std::optional<Pools> EntityPools;
+    Subscription NpcHandlers;
     std::optional<Menu> MainMenu;
 
     Json MainInfo;
@@ -168,6 +172,7 @@ void Game::RegisterChatCommands()
 void Game::FinishLoading()
 {
     m_State->EntityPools.emplace();
+    m_State->NpcHandlers = NPC::Initialize();
 
     Menu& menu = m_State->MainMenu.emplace();
     menu.Load();

@@ -4,6 +4,7 @@
 #include "client/core/Game.h"
 #include "client/core/loading/Loader.h"
 #include "client/network/RPCs.h"
+#include "client/network/handlers/PlayerSync.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "engine/base/Log.h"
 
@@ -76,6 +77,9 @@ void NetworkClient::PacketReceive(PacketType id, PacketData& data)
 {
     switch (id) {
     // Players
+    case PacketType::ID_PLAYER_SYNC:
+        OnPlayerSync(data);
+        break;
 
     // Vehicles
 

@@ -5,9 +5,13 @@
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/raknet/RakNetClient.h"
+#include "client/players/LocalPlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/SceneObject.h"
 
 #include <stdexcept>
 
@@ -54,6 +58,7 @@ Routine NetworkClient::Attempt(Endpoint endpoint)
 
     Notify(fmt::format("Подключение к {}:{}...", endpoint.Host, endpoint.Port));
     m_Endpoint = std::move(endpoint);
+    Pools::Players().LocalPlayer().Object().SetName(m_Endpoint.NickName);
     m_RakNet->Connect(m_Endpoint.Host, m_Endpoint.Port, m_Endpoint.Password);
 }
 

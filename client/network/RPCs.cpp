@@ -7,6 +7,9 @@ namespace Quarro::Network::RPCs {
 void Registration()
 {
     // Players
+    RegisterLocalPlayerHandlers();
+    RegisterPlayerHandlers();
+    RegisterActorHandlers();
 
     // The world
     RegisterObjectHandlers();

@@ -19,6 +19,12 @@ std::shared_ptr<Template> Template::Load(AssetSource& source)
     return std::make_shared<Template>(TemplateReader(source).Read());
 }
 
+bool Template::HasChild(std::string_view name) const
+{
+    return std::ranges::any_of(
+        m_Nodes, [&](const Node& node) { return node.Parent == m_Nodes.front().Index && node.Name == name; });
+}
+
 SceneObject& Template::Instantiate(SceneObject* parent) const
 {
     SceneObject& root = BuildInactive(parent);

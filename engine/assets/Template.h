@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quarro {
@@ -42,6 +43,9 @@ public:
 
     /// The root's name, which a copy also has.
     const std::string& Name() const { return m_Nodes.front().Name; }
+
+    /// Whether the root has a direct child of that name.
+    bool HasChild(std::string_view name) const;
 
     /// Builds a copy under `parent` (or at the top of the scene) with the root's own local pose. The copy stays
     /// inactive until it is whole, so no hook sees half of it. Main thread.

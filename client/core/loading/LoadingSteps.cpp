@@ -2,6 +2,7 @@
 
 #include "client/core/Config.h"
 #include "client/players/animations/Animations.h"
+#include "client/players/items/ItemsData.h"
 #include "client/world/World.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/objects/Placements.h"
@@ -42,10 +43,7 @@ Task<void> LoadRoads()
 std::vector<LoadingStep> LoadingSteps()
 {
     return {
-        DeleteOldPhotos,
-        Animations::Load,
-        LoadItemInfo,
-        LoadRoads,
+        DeleteOldPhotos, Animations::Load, LoadItemInfo, Items::ItemsData::Load, LoadRoads,
     };
 }
 

@@ -5,6 +5,9 @@
 #include "client/core/input/MainControls.h"
 #include "client/interface/camera/ICameraTarget.h"
 #include "client/interface/camera/IFramedVehicle.h"
+#include "client/players/LocalPlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
 #include "engine/async/Time.h"
 #include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
@@ -98,6 +101,7 @@ void MainCamera::SetTarget(ICameraTarget& target, CameraMode mode)
 void MainCamera::BackToTarget()
 {
     m_TargetTracking = true;
+    SetTarget(Pools::Players().LocalPlayer(), CameraMode::Ped);
 }
 
 void MainCamera::Reset()

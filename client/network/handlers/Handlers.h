@@ -4,6 +4,9 @@
 namespace Quarro::Network::RPCs {
 
 // Players
+void RegisterLocalPlayerHandlers();
+void RegisterPlayerHandlers();
+void RegisterActorHandlers();
 
 // The world
 void RegisterObjectHandlers();

@@ -7,7 +7,9 @@
 
 namespace Quarro::Global::Pooling {
 
+class ActorPool;
 class ObjectPool;
+class PlayerPool;
 
 /// Everything that the server has made, by kind. The root makes it when loading has finished, and the game's reset
 /// empties it. The accessors throw while there is none. Main thread.
@@ -16,6 +18,8 @@ public:
     Pools();
     ~Pools();
 
+    static PlayerPool& Players();
+    static ActorPool& Actors();
     static ObjectPool& Objects();
 
 private:

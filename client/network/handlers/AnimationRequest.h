@@ -1,0 +1,14 @@
+#pragma once
+
+#include "client/players/abilities/AnimationPlaybackParams.h"
+
+#include <optional>
+
+namespace Quarro::Network {
+
+class PacketData;
+
+/// Reads the animation that the server asks of a player or an NPC. Nothing for the animation "null".
+std::optional<AnimationPlaybackParams> ReadAnimationRequest(PacketData& data);
+
+} // namespace Quarro::Network

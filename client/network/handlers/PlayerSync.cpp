@@ -1,0 +1,29 @@
+#include "client/network/handlers/PlayerSync.h"
+
+#include "client/network/PacketData.h"
+#include "client/network/sync/SyncData.h"
+#include "client/players/RemotePlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
+
+namespace Quarro::Network {
+namespace {
+
+using Players::RemotePlayer;
+
+template <class Record>
+void HandOver(PacketData& data, bool (*read)(PacketData&, Record&), void (RemotePlayer::*take)(const Record&))
+{
+    RemotePlayer* player = Pools::Players().GetRemote(data.ReadUInt16());
+    if (Record record; read(data, record) && player)
+        (player->*take)(record);
+}
+
+} // namespace
+
+void OnPlayerSync(PacketData& data)
+{
+    HandOver(data, SyncData::ReadOnFootPacket, &RemotePlayer::StoreOnFootFullSyncData);
+}
+
+} // namespace Quarro::Network

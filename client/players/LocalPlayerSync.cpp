@@ -1,0 +1,188 @@
+#include "client/core/helpers/F.h"
+#include "client/core/input/MainControls.h"
+#include "client/network/NetworkClient.h"
+#include "client/network/protocol/WireSpace.h"
+#include "client/network/sync/SyncData.h"
+#include "client/players/LocalPlayer.h"
+#include "client/players/abilities/AnimationPlayback.h"
+#include "client/players/abilities/Crouch.h"
+#include "client/players/animations/Animations.h"
+#include "client/players/items/WeaponConvertTable.h"
+#include "client/players/rig/Character.h"
+#include "client/players/sync/SyncChanges.h"
+#include "client/players/sync/SyncEncoding.h"
+#include "engine/async/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro::Players {
+namespace {
+
+using namespace Network;
+
+/// Seconds between records. A state that has not changed is repeated only now and then.
+constexpr float SyncInterval = 0.03f;
+constexpr float RepeatInterval = 0.5f;
+constexpr float IdleAimInterval = 1.0f;
+
+/// What servers expect in the fields of the aim record that this client has no use for.
+constexpr std::uint8_t AimCameraMode = 53;
+constexpr std::uint8_t AimCameraZoom = 63;
+/// From how far the camera looks up or down to how far the body bends.
+constexpr float AimBend = -1.15f;
+
+constexpr std::uint16_t NoTarget = 65535;
+
+void SendSyncPacket(const PacketData& packet)
+{
+    NetworkClient::Get().SendPacket(packet, PacketPriority::HIGH_PRIORITY, PacketReliability::UNRELIABLE_SEQUENCED);
+}
+
+template <class Record>
+void FillWalkingAxes(Record& record)
+{
+    MainControls& controls = MainControls::Get();
+    record.LeftRightAnalog = SyncEncoding::FromDigitalAxis(controls.Main().MoveX().ReadFloat());
+    record.UpDownAnalog = SyncEncoding::FromDigitalAxis(controls.OnFoot().MoveY().ReadFloat());
+}
+
+/// This also releases the extended key, so the weapon byte is filled in first.
+std::uint16_t TakeKeys(Character& character)
+{
+    const std::uint16_t keys = character.GetKeys();
+    character.ResetKeys();
+    return keys;
+}
+
+} // namespace
+
+void LocalPlayer::SetNetworkUpdateStatus(bool status)
+{
+    Player::SetNetworkUpdateStatus(status);
+    SendSyncData(true);
+}
+
+void LocalPlayer::SendSyncData(bool force)
+{
+    if (!Controller() || m_IsSpectating)
+        return;
+
+    SendWeaponsSyncData();
+    if (force || SecondsSinceLastRecord() > SyncInterval)
+        SendOnFootFullSyncData(force);
+    if (force || Time::UnscaledNow() - m_LastSendAimSyncTick > AimSyncRate())
+        SendAimSyncData();
+}
+
+double LocalPlayer::SecondsSinceLastRecord() const
+{
+    return Time::UnscaledNow() - m_LastSendSyncTick;
+}
+
+float LocalPlayer::AimSyncRate() const
+{
+    return IdleAimInterval;
+}
+
+template <class Record>
+void LocalPlayer::FillCondition(Record& record)
+{
+    record.Health = SyncEncoding::FromLevel(Health());
+    record.Armour = SyncEncoding::FromLevel(Armour());
+    record.CurrentWeapon = SyncEncoding::WeaponByte(WeaponID(), Controller()->GetExtendedKeys());
+}
+
+template <class Record, class IsEqual, class Write>
+void LocalPlayer::SendIfNeeded(PacketType type, const Record& record, Record& lastSent, bool force, IsEqual isEqual,
+                               Write write)
+{
+    if (!force && SecondsSinceLastRecord() <= RepeatInterval && isEqual(record, lastSent))
+        return;
+
+    PacketData packet(type);
+    write(packet, record);
+    SendSyncPacket(packet);
+    lastSent = record;
+    m_LastSendSyncTick = Time::UnscaledNow();
+}
+
+void LocalPlayer::SendOnFootFullSyncData(bool force)
+{
+    if (!NetworkUpdate() && !force)
+        return;
+
+    OnFootSyncData record;
+    FillWalkingAxes(record);
+    FillCondition(record);
+    record.Keys = TakeKeys(*Controller());
+    record.Position = Object().Position() + Axis::Up * WireSpace::PedHeight;
+    record.Rotation = WireSpace::SwapEulerAxes(Object().Rotation());
+    record.SpecialAction = GetSpecialAction();
+    record.MoveSpeed = Velocity() / SyncData::OnFootSpeedScale;
+    record.Animation = GetAnimationID();
+    SendIfNeeded(PacketType::ID_PLAYER_SYNC, record, m_LastOnFootSyncData, force, IsOnFootSyncDataEquals,
+                 SyncData::WriteOnFootPacket);
+}
+
+SpecialAction LocalPlayer::GetSpecialAction() const
+{
+    for (const Ability* ability : Controller()->ActiveAbilities()) {
+        if (ability->Is<Crouch>())
+            return SpecialAction::Duck;
+    }
+    return SpecialAction::None;
+}
+
+int LocalPlayer::GetAnimationID() const
+{
+    const auto* playback = Controller()->GetAbility<AnimationPlayback>();
+    const bool isFullBody = playback->IsActive() && !playback->IsUpperBody();
+    return Animations::GetID(isFullBody ? playback->Params.Name : "");
+}
+
+void LocalPlayer::SendAimSyncData()
+{
+    if (!NetworkUpdate() || !Camera::Main())
+        return;
+
+    const SceneObject& camera = Camera::Main()->Object();
+    const AimSyncData record{
+        .CameraMode = AimCameraMode,
+        .F1 = camera.Forward(),
+        .Position = camera.Position(),
+        .Z = (camera.Forward().y - Object().Forward().y) * AimBend,
+        .CameraZoom = AimCameraZoom,
+        .WeaponState = WeaponState::MoreBullets,
+    };
+
+    PacketData packet(PacketType::ID_AIM_SYNC);
+    SyncData::WriteAimPacket(packet, record);
+    SendSyncPacket(packet);
+    m_LastSendAimSyncTick = Time::UnscaledNow();
+}
+
+void LocalPlayer::OnWeaponsChanged(std::uint8_t slot)
+{
+    F::AddIfNotPresent(m_ChangedWeaponSlots, slot);
+}
+
+void LocalPlayer::SendWeaponsSyncData()
+{
+    if (m_ChangedWeaponSlots.empty() || !NetworkUpdate())
+        return;
+
+    PacketData packet(PacketType::ID_WEAPONS_UPDATE);
+    packet.Write(NoTarget);
+    packet.Write(NoTarget);
+    for (const std::uint8_t slot : std::exchange(m_ChangedWeaponSlots, {})) {
+        const auto held = Items().WeaponSlots().find(slot);
+        const Items::WeaponInfo* weapon = held == Items().WeaponSlots().end() ? nullptr : held->second;
+        packet.Write(slot);
+        packet.Write(
+            static_cast<std::uint8_t>(weapon ? Items::WeaponConvertTable::ToIndex(weapon->ID).value_or(0) : 0));
+        packet.Write(static_cast<std::uint16_t>(weapon ? Items().Count(*weapon) : 0));
+    }
+    SendSyncPacket(packet);
+}
+
+} // namespace Quarro::Players

@@ -1,0 +1,115 @@
+#include "client/players/Player.h"
+
+#include "client/core/helpers/F.h"
+#include "client/players/abilities/AnimationPlayback.h"
+#include "client/players/items/WeaponConvertTable.h"
+#include "client/players/movement/ICharacterMovement.h"
+#include "client/players/rig/Character.h"
+#include "client/world/definitions/BaseDefinition.h"
+#include "client/world/water/WaterArea.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro::Players {
+namespace {
+
+SceneObject& MakeWeaponModel(const Items::WeaponInfo& weapon, SceneObject& hand)
+{
+    const std::shared_ptr<Template> model = weapon.Model->GetPrefabAsset();
+    if (!model) {
+        Log::Warning("The weapon {} has no model", weapon.ID);
+        return SceneObject::Create(weapon.ID, &hand);
+    }
+
+    SceneObject& object = model->Instantiate(hand.Position(), hand.Rotation(), &hand);
+    object.SetName(weapon.ID);
+    return object;
+}
+
+} // namespace
+
+void Player::OnAwake()
+{
+    m_ActiveWeaponChange = m_Items.OnActiveWeaponChange.Subscribe([this](const Items::WeaponInfo*) { UpdateWeapon(); });
+}
+
+std::uint8_t Player::WeaponID() const
+{
+    const Items::WeaponInfo* weapon = m_Items.ActiveWeapon();
+    if (!weapon)
+        return 0;
+
+    const std::optional<int> index = Items::WeaponConvertTable::ToIndex(weapon->ID);
+    if (!index && std::exchange(m_WarnedOfWeapon, weapon) != weapon)
+        Log::Warning("The protocol has no number for the weapon {}", weapon->ID);
+    return static_cast<std::uint8_t>(index.value_or(0));
+}
+
+void Player::UpdateWeapon()
+{
+    const Items::WeaponInfo* weapon = m_Items.ActiveWeapon();
+    if (!Controller() || (m_WeaponModel && m_HeldWeapon == weapon))
+        return;
+
+    if (SceneObject* old = std::exchange(m_WeaponModel, nullptr).Get())
+        old->Destroy();
+
+    SceneObject* hand = Controller()->BoneTransform(Bone::RightHand);
+    if (weapon && weapon->Model && hand) {
+        m_WeaponModel = &MakeWeaponModel(*weapon, *hand);
+        m_HeldWeapon = weapon;
+    }
+}
+
+void Player::SetNetworkUpdateStatus(bool status)
+{
+    m_NetworkUpdate = status;
+    if (!status && Controller())
+        Controller()->Movement()->SetVelocity({});
+}
+
+std::vector<WaterArea*> Player::ActiveWaterObjects() const
+{
+    std::vector<WaterArea*> waters;
+    for (const Handle<WaterArea>& water : m_ActiveWaterObjects) {
+        if (water)
+            waters.push_back(water.Get());
+    }
+    return waters;
+}
+
+void Player::OnWaterEnter(WaterArea& waterObject)
+{
+    std::erase(m_ActiveWaterObjects, nullptr);
+    F::AddIfNotPresent(m_ActiveWaterObjects, &waterObject);
+}
+
+void Player::OnWaterExit(WaterArea& waterObject)
+{
+    std::erase(m_ActiveWaterObjects, Handle<WaterArea>(&waterObject));
+}
+
+bool Player::TouchesWaterWith(const Collider& collider) const
+{
+    return &collider.Object() == &Object();
+}
+
+Task<void> Player::SetPosition(Vec3 position, bool findHeight)
+{
+    if (Character* character = Controller())
+        character->StopAbility<AnimationPlayback>();
+    return Actor::SetPosition(position, findHeight);
+}
+
+void Player::OnDisable()
+{
+    Actor::OnDisable();
+
+    // None of this may reach the next spawn.
+    m_WeaponModel.Reset();
+    m_ActiveWaterObjects.clear();
+    m_NetworkUpdate = true;
+}
+
+} // namespace Quarro::Players

@@ -1,0 +1,192 @@
+#include "client/players/RemotePlayer.h"
+
+#include "client/core/helpers/F.h"
+#include "client/core/helpers/Utils.h"
+#include "client/network/sync/SyncData.h"
+#include "client/players/abilities/Climbing.h"
+#include "client/players/abilities/Crouch.h"
+#include "client/players/abilities/Death.h"
+#include "client/players/abilities/Jump.h"
+#include "client/players/items/WeaponConvertTable.h"
+#include "client/players/movement/ICharacterMovement.h"
+#include "client/players/rig/Character.h"
+#include "client/players/sync/SyncEncoding.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
+#include "engine/async/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro::Players {
+namespace {
+
+using Network::SpecialAction;
+
+constexpr float SpawnHealth = 100.0f;
+
+/// Farther than this from its record, in metres on any axis, the player is put there at once.
+constexpr Vec3 JumpDistance{2.0f, 1.0f, 2.0f};
+/// A smaller error is closed at this many times its size per second, up to a speed in m/s.
+constexpr float CorrectionRate = 2.0f;
+constexpr float MaxCorrectionSpeed = 5.0f;
+/// The share of the remaining turn that is made per second.
+constexpr float TurnRate = 24.0f;
+/// Metres by which a climber is held closer to the wall.
+constexpr float ClimbingLead = 0.25f;
+
+} // namespace
+
+void RemotePlayer::SetNameColor(const Color& color)
+{
+    m_NameColor = color.WithAlpha(1.0f);
+}
+
+void RemotePlayer::Spawn(std::uint8_t /*team*/, int skin, Vec3 position, float rotation, std::uint32_t color,
+                         std::uint8_t /*fightingStyle*/, bool /*visible*/)
+{
+    SetTagsVisible(true);
+    SetNameColor(Utils::RGBAToColor(color));
+    SetHealth(SpawnHealth);
+    if (Character* character = Controller())
+        character->StopAbility<Death>();
+    Actor::Spawn(skin, position, rotation);
+}
+
+void RemotePlayer::OnActorSpawned()
+{
+    Object().SetActive(true);
+    F::AddIfNotPresent(Pools::Players().PlayersInStream, this);
+}
+
+void RemotePlayer::Remove(bool isQuitGame)
+{
+    std::erase(Pools::Players().PlayersInStream, Handle<RemotePlayer>(this));
+    CancelLoading();
+    Object().SetActive(false);
+    if (isQuitGame)
+        Object().Destroy();
+}
+
+void RemotePlayer::OnDisable()
+{
+    Player::OnDisable();
+
+    // By the next spawn all of this is stale.
+    m_LastOnFootSyncData = {};
+    m_NetworkUpdateType = NetworkUpdateType::None;
+    m_IsPositionReceived = false;
+    BlockPositionUpdate.clear();
+}
+
+void RemotePlayer::StoreOnFootFullSyncData(const Network::OnFootSyncData& record)
+{
+    if (!NetworkUpdate() || !Controller())
+        return;
+
+    const std::uint8_t weapon = SyncEncoding::WeaponOf(record.CurrentWeapon);
+    m_LastOnFootSyncData = record;
+    m_LastOnFootSyncData.CurrentWeapon = Items::WeaponConvertTable::ToID(weapon) ? weapon : 0;
+    m_NetworkUpdateType = NetworkUpdateType::OnFoot;
+    m_IsPositionReceived = true;
+
+    SetHealth(record.Health);
+    SetArmour(record.Armour);
+    ApplySpecialAction(record.SpecialAction);
+}
+
+void RemotePlayer::ApplySpecialAction(SpecialAction action)
+{
+    Character& character = *Controller();
+    const bool isCrouching = character.IsAbilityTypeActive<Crouch>();
+    if (action == SpecialAction::Duck && !isCrouching)
+        character.StartAbility<Crouch>();
+    else if (action == SpecialAction::None && isCrouching)
+        character.StopAbility<Crouch>();
+}
+
+void RemotePlayer::OnUpdate()
+{
+    if (!Controller() || !NetworkUpdate())
+        return;
+
+    if (std::exchange(m_NetworkUpdateType, NetworkUpdateType::None) == NetworkUpdateType::OnFoot) {
+        ApplyWeapon();
+        ApplyTargetPosition();
+    }
+    ApplyOnFootControls();
+    ApplyRotation();
+}
+
+void RemotePlayer::OnFixedUpdate()
+{
+    if (Controller())
+        CorrectPosition();
+}
+
+void RemotePlayer::ApplyWeapon()
+{
+    if (m_LastOnFootSyncData.CurrentWeapon == WeaponID())
+        return;
+
+    const std::string_view id = *Items::WeaponConvertTable::ToID(m_LastOnFootSyncData.CurrentWeapon);
+    if (Items().Has(id))
+        Items().SetActiveWeapon(id);
+    else
+        Items().Add(id, 1);
+}
+
+bool RemotePlayer::FollowsPositions() const
+{
+    return m_IsPositionReceived && !Controller()->UseRootMotionPosition && BlockPositionUpdate.empty();
+}
+
+void RemotePlayer::ApplyTargetPosition()
+{
+    if (!FollowsPositions())
+        return;
+
+    Vec3& target = m_LastOnFootSyncData.Position;
+    if (Controller()->IsAbilityTypeActive<Climbing>())
+        target += Object().Forward() * ClimbingLead;
+
+    ICharacterMovement& mover = *Controller()->Movement();
+    if (glm::any(glm::greaterThan(glm::abs(target - Object().Position()), JumpDistance)))
+        mover.SetPosition(target, false);
+    mover.SetVelocity(m_LastOnFootSyncData.MoveSpeed * Network::SyncData::OnFootSpeedScale);
+}
+
+void RemotePlayer::ApplyOnFootControls()
+{
+    Character& character = *Controller();
+    HorizontalMovement = SyncEncoding::ToAxis(m_LastOnFootSyncData.LeftRightAnalog);
+    VerticalMovement = SyncEncoding::ToAxis(m_LastOnFootSyncData.UpDownAnalog);
+    character.SetMovementInput(HorizontalMovement, VerticalMovement);
+
+    character.SetKeys(m_LastOnFootSyncData.Keys);
+    if (character.Keys[PadKeys::KEY_JUMP])
+        character.StartAbility<Jump>();
+}
+
+void RemotePlayer::ApplyRotation()
+{
+    if (m_IsPositionReceived && !Controller()->UseRootMotionRotation) {
+        Controller()->Movement()->SetRotation(
+            Math::Slerp(Object().Rotation(), m_LastOnFootSyncData.Rotation, Time::Delta() * TurnRate));
+    }
+}
+
+void RemotePlayer::CorrectPosition()
+{
+    if (!FollowsPositions())
+        return;
+
+    const Vec3 correction = (m_LastOnFootSyncData.Position - Object().Position()) * CorrectionRate;
+    if (glm::length(correction) > MaxCorrectionSpeed)
+        return;
+
+    // On each axis the received speed stands, unless catching up needs more.
+    ICharacterMovement& mover = *Controller()->Movement();
+    const Vec3 velocity = mover.Velocity();
+    mover.SetVelocity(glm::mix(velocity, correction, glm::lessThan(glm::abs(velocity), glm::abs(correction))));
+}
+
+} // namespace Quarro::Players

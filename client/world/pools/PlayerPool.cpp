@@ -1,0 +1,87 @@
+#include "client/world/pools/PlayerPool.h"
+
+#include "client/interface/page/WebViewSystem.h"
+#include "client/players/LocalPlayer.h"
+#include "client/players/RemotePlayer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro::Global::Pooling {
+
+using Players::RemotePlayer;
+
+PlayerPool::PlayerPool()
+    : m_PlayersTransform(&SceneObject::Create("Players")),
+      m_LocalPlayer(&CreateObject("LocalPlayer").AddComponent<Players::LocalPlayer>())
+{}
+
+Players::LocalPlayer& PlayerPool::LocalPlayer() const
+{
+    return *m_LocalPlayer;
+}
+
+SceneObject& PlayerPool::PlayersTransform() const
+{
+    return *m_PlayersTransform;
+}
+
+SceneObject& PlayerPool::CreateObject(std::string name) const
+{
+    SceneObject& object = SceneObject::Create(std::move(name), &PlayersTransform());
+    object.SetLayer(Layer::Ped);
+    return object;
+}
+
+void PlayerPool::Create(std::uint16_t id, std::string name)
+{
+    auto& player = CreateObject(std::move(name)).AddComponent<RemotePlayer>();
+    player.SetID(id);
+    player.Object().SetActive(false);
+    Register(id, &player);
+    UpdateOnline();
+}
+
+Players::Player* PlayerPool::Get(int id) const
+{
+    const auto shortID = static_cast<std::uint16_t>(id);
+    if (m_LocalPlayer && shortID == m_LocalPlayer->ID())
+        return m_LocalPlayer.Get();
+    return Find(shortID).Get();
+}
+
+RemotePlayer* PlayerPool::GetRemote(int id) const
+{
+    return dynamic_cast<RemotePlayer*>(Get(id));
+}
+
+RemotePlayer* PlayerPool::GetNearest(const Vec3& point, float maxDistance) const
+{
+    RemotePlayer* nearest = nullptr;
+    for (const Handle<RemotePlayer>& player : PlayersInStream) {
+        const float distance = player ? glm::distance(player->Object().Position(), point) : Math::Infinity;
+        if (distance < maxDistance) {
+            maxDistance = distance;
+            nearest = player.Get();
+        }
+    }
+    return nearest;
+}
+
+void PlayerPool::Reset()
+{
+    BasePool::Reset();
+    LocalPlayer().Despawn();
+}
+
+void PlayerPool::OnItemRemoved(int /*id*/, const Handle<RemotePlayer>& player)
+{
+    if (player)
+        player->Remove(true);
+    UpdateOnline();
+}
+
+void PlayerPool::UpdateOnline() const
+{
+    WebViewSystem::ExecuteJavaScript(fmt::format("interface('Hud').info.online = {}", Items().size() + 1));
+}
+
+} // namespace Quarro::Global::Pooling

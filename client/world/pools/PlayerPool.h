@@ -1,0 +1,55 @@
+#pragma once
+
+#include "client/world/pools/BasePool.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Quarro {
+class SceneObject;
+}
+
+namespace Quarro::Players {
+class LocalPlayer;
+class Player;
+class RemotePlayer;
+} // namespace Quarro::Players
+
+namespace Quarro::Global::Pooling {
+
+/// Everyone on the server. The remote players are its items; the local player is always there beside them.
+class PlayerPool final : public BasePool<Handle<Players::RemotePlayer>> {
+public:
+    PlayerPool();
+
+    /// The remote players that are near enough to be shown. They enter and leave it themselves.
+    std::vector<Handle<Players::RemotePlayer>> PlayersInStream;
+
+    Players::LocalPlayer& LocalPlayer() const;
+    SceneObject& PlayersTransform() const;
+
+    /// Its object is named after it, and inactive until it is spawned.
+    void Create(std::uint16_t id, std::string name);
+
+    /// The local player for its own id. Only the low 16 bits count.
+    Players::Player* Get(int id) const;
+    /// Null for the local player's id.
+    Players::RemotePlayer* GetRemote(int id) const;
+    Players::RemotePlayer* GetNearest(const Vec3& point, float maxDistance) const;
+
+    /// Also takes the local player out of the world.
+    void Reset() override;
+
+private:
+    void OnItemRemoved(int id, const Handle<Players::RemotePlayer>& player) override;
+    SceneObject& CreateObject(std::string name) const;
+    void UpdateOnline() const;
+
+    Handle<SceneObject> m_PlayersTransform;
+    Handle<Players::LocalPlayer> m_LocalPlayer;
+};
+
+} // namespace Quarro::Global::Pooling
