@@ -25,6 +25,7 @@ void AddFeatures(Realm& realm)
 
     // The town
     AddTimeOfDay(realm);
+    AddTour(realm);
 
     // Its inhabitants
     AddNpcs(realm);

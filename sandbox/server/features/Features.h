@@ -30,6 +30,7 @@ void AddHealth(Realm& realm);
 
 // The town
 void AddTimeOfDay(Realm& realm);
+void AddTour(Realm& realm);
 
 // Its inhabitants
 void AddNpcs(Realm& realm);

@@ -1,0 +1,16 @@
+#include "client/core/Systems.h"
+
+#include "client/interface/ambience/Sky.h"
+#include "client/world/lights/LightsCulling.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro::Systems {
+
+void Create()
+{
+    SceneObject& systems = SceneObject::Create("Systems");
+    systems.AddComponent<Sky>();
+    systems.AddComponent<Global::LightsCulling>();
+}
+
+} // namespace Quarro::Systems
