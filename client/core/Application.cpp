@@ -7,6 +7,7 @@
 #include "client/core/menu/AutoLogin.h"
 #include "client/core/settings/Settings.h"
 #include "client/core/tasks/LoadingThread.h"
+#include "client/interface/camera/MainCamera.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/ui/UI.h"
 #include "client/network/NetworkClient.h"
@@ -89,6 +90,7 @@ void CreateScene()
     SceneObject& camera = SceneObject::Create("Main Camera");
     camera.AddComponent<Camera>();
     camera.AddComponent<AudioListener>();
+    camera.AddComponent<MainCamera>();
 
     SceneObject::Create("Web View").AddComponent<WebViewSystem>();
 

@@ -2,6 +2,7 @@
 
 #include "client/core/CollisionDebug.h"
 #include "client/core/Config.h"
+#include "client/core/Systems.h"
 #include "client/core/input/Cursor.h"
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
@@ -10,6 +11,10 @@
 #include "client/core/settings/Settings.h"
 #include "client/core/tasks/Intervals.h"
 #include "client/core/tasks/TaskInvoker.h"
+#include "client/interface/ambience/Clouds.h"
+#include "client/interface/ambience/Lighting.h"
+#include "client/interface/ambience/Weathers.h"
+#include "client/interface/camera/MainCamera.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/ui/UI.h"
 #include "client/network/NetworkClient.h"
@@ -20,6 +25,7 @@
 #include "client/world/pools/Pools.h"
 #include "client/world/roads/RoadGraph.h"
 #include "client/world/streaming/WorldStream.h"
+#include "client/world/time/WorldTime.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/render/Waves.h"
@@ -33,6 +39,14 @@ namespace Quarro {
 namespace {
 
 constexpr std::string_view WarningColor = "C0C0C0";
+
+void CreateAmbience(SceneObject& root)
+{
+    SceneObject::Create("Lighting", &root).AddComponent<Lighting>();
+    SceneObject::Create("World Time", &root).AddComponent<WorldTime>();
+    SceneObject::Create("Weathers", &root).AddComponent<Weathers>();
+    SceneObject::Create("Clouds", &root).AddComponent<Clouds>();
+}
 
 } // namespace
 
@@ -72,6 +86,11 @@ MainControls& Game::Controls()
 DeviceInput& Game::Input()
 {
     return DeviceInput::Get();
+}
+
+MainCamera& Game::MainCamera()
+{
+    return MainCamera::Get();
 }
 
 Network::NetworkClient& Game::Network()
@@ -131,7 +150,9 @@ void Game::OnCreate()
     Object().AddComponent<DeviceInput>(DeviceInputOptions{
         .ForceInput = Config::Launch().Touch ? ForceInputType::Virtual : ForceInputType::Standalone});
 
+    Systems::Create();
     Settings::Initialize();
+    CreateAmbience(Object());
 
     m_State->LoadingFinished = Loader::OnLoadingFinished.Subscribe([this] { FinishLoading(); });
     RegisterChatCommands();
@@ -173,6 +194,7 @@ void Game::FinishLoading()
 {
     m_State->EntityPools.emplace();
     m_State->NpcHandlers = NPC::Initialize();
+    MainCamera().SetMode(CameraMode::None);
 
     Menu& menu = m_State->MainMenu.emplace();
     menu.Load();

@@ -13,6 +13,7 @@
 namespace Quarro {
 
 class DeviceInput;
+class MainCamera;
 class MainControls;
 
 namespace Network {
@@ -40,6 +41,7 @@ public:
 
     static MainControls& Controls();
     static DeviceInput& Input();
+    static Quarro::MainCamera& MainCamera();
     static Quarro::Network::NetworkClient& Network();
 
     /// This version's block of the web configuration; null until the loader has read it.

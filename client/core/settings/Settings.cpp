@@ -72,6 +72,7 @@ void Settings::Apply()
         sound->SetVolume(std::clamp(Current().SoundsVolume, 0.0f, 1.0f));
     Window::Get().SetVSync(Current().VSync);
     ApplyGraphics(Current());
+    UpdateClouds();
     if (WorldStream::Find()) {
         // One cell more than is drawn, so that things are there before they come into view.
         WorldStream::SetDistance(Current().DrawDistance + CellSize);

@@ -184,7 +184,7 @@ TEST_F(CameraRig, FliesAlongItsOwnAxesAndTenTimesAsFastWithTheJumpKey)
     RunFrames(100);
     EXPECT_THAT(m_Rig.Position(), IsNear(Vec3(10, 10, 0), 0.05f));
     Release(Key::Q);
-    Press(Key::Space);
+    Press(Key::LeftShift);
     RunFrames(100);
     EXPECT_THAT(m_Rig.Position(), IsNear(Vec3(110, 10, 0), 0.05f));
 }
