@@ -3,6 +3,7 @@
 #include "sandbox/content/people/People.h"
 #include "sandbox/content/sky/Ambience.h"
 #include "sandbox/content/town/Town.h"
+#include "sandbox/content/vehicles/Fleet.h"
 
 #include <future>
 #include <vector>
@@ -30,6 +31,7 @@ constexpr Generator Generators[] = {
     AddClouds,
     AddRoadGraph,
     AddMap,
+    AddFleet,
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "sandbox/content/kit/Components.h"
 
+#include <algorithm>
+
 namespace Quarro::Sandbox {
 
 Json JsonOf(Vec3 vector)
@@ -42,6 +44,19 @@ Json ConvexCollider(std::optional<MeshId> mesh)
     Json collider = MeshCollider(mesh);
     collider["convex"] = true;
     return collider;
+}
+
+Json SlotsOf(const Model& model, const std::vector<std::string_view>& materials)
+{
+    Json slots = Json::array();
+    for (NodeId node = 0; node < std::ssize(model.Nodes()); ++node) {
+        const std::optional<MeshId> mesh = model.Node(node).Mesh;
+        for (int slot = 0; mesh && slot < std::ssize(model.Mesh(*mesh).Surfaces()); ++slot) {
+            if (std::ranges::count(materials, model.Mesh(*mesh).Surfaces()[slot].Material) > 0)
+                slots.push_back({{"renderer", node}, {"index", slot}});
+        }
+    }
+    return slots;
 }
 
 } // namespace Components

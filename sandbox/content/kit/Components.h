@@ -6,6 +6,8 @@
 #include "sandbox/content/kit/Model.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace Quarro::Sandbox {
 
@@ -25,6 +27,9 @@ Json CapsuleCollider(Vec3 center, float radius, float height);
 Json MeshCollider(std::optional<MeshId> mesh = std::nullopt);
 /// The convex hull of `mesh`; without one, of the node's own mesh.
 Json ConvexCollider(std::optional<MeshId> mesh = std::nullopt);
+
+/// The list of {"renderer", "index"} by which model data names every slot that is drawn with one of the materials.
+Json SlotsOf(const Model& model, const std::vector<std::string_view>& materials);
 
 } // namespace Components
 

@@ -168,6 +168,14 @@ MeshBuilder::Placement MeshBuilder::At(Vec3 position, Quat rotation, Vec3 scale)
     return {*this, Math::Compose(position, rotation, scale)};
 }
 
+MeshBuilder& MeshBuilder::BothSides(const std::function<void()>& draw)
+{
+    draw();
+    const Placement mirrored = At({}, Vec3(0.0f), {-1, 1, 1});
+    draw();
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Face(const Ring& corners)
 {
     const Vec3 normal = Unit(AreaVector(corners));
@@ -331,6 +339,13 @@ MeshBuilder& MeshBuilder::Edit(const std::function<void(MeshVertex&)>& change)
 {
     for (MeshSurface& surface : m_Surfaces)
         std::ranges::for_each(surface.Vertices, change);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Edit(std::string_view material, const std::function<void(MeshVertex&)>& change)
+{
+    if (const auto found = std::ranges::find(m_Surfaces, material, &MeshSurface::Material); found != m_Surfaces.end())
+        std::ranges::for_each(found->Vertices, change);
     return *this;
 }
 

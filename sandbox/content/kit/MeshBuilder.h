@@ -67,6 +67,9 @@ public:
     Placement At(Vec3 position, Vec3 euler = {}, Vec3 scale = Vec3(1.0f));
     Placement At(Vec3 position, Quat rotation, Vec3 scale = Vec3(1.0f));
 
+    /// Draws the same shapes twice: as they are, and mirrored from right to left.
+    MeshBuilder& BothSides(const std::function<void()>& draw);
+
     // Faces
 
     /// A convex face, visible from where its corners run clockwise.
@@ -107,6 +110,7 @@ public:
     MeshBuilder& Append(const MeshBuilder& other);
     /// Changes every vertex built so far: for gradients, picture coordinates or blended joints.
     MeshBuilder& Edit(const std::function<void(MeshVertex&)>& change);
+    MeshBuilder& Edit(std::string_view material, const std::function<void(MeshVertex&)>& change);
 
     const std::vector<MeshSurface>& Surfaces() const { return m_Surfaces; }
     bool IsEmpty() const { return m_Surfaces.empty(); }

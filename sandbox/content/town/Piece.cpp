@@ -46,20 +46,6 @@ void AddLevelsOfDetail(Model& model, const Piece& piece)
     model.AddComponent(Model::Root, {{"type", "LodGroup"}, {"levels", std::move(levels)}});
 }
 
-Json GlowingSlots(const Model& model)
-{
-    Json slots = Json::array();
-    for (NodeId node = 0; node < std::ssize(model.Nodes()); ++node) {
-        const std::optional<MeshId> mesh = model.Node(node).Mesh;
-        for (int slot = 0; mesh && slot < std::ssize(model.Mesh(*mesh).Surfaces()); ++slot) {
-            const std::string& material = model.Mesh(*mesh).Surfaces()[slot].Material;
-            if (material == WindowMaterial || material == BulbMaterial)
-                slots.push_back({{"renderer", node}, {"index", slot}});
-        }
-    }
-    return slots;
-}
-
 void AddNightLights(Model& model, const std::vector<Vec3>& lamps)
 {
     Json lights = Json::array();
@@ -74,7 +60,7 @@ void AddNightLights(Model& model, const std::vector<Vec3>& lamps)
                                   {"innerSpotAngle", 60}});
         lights.push_back(node);
     }
-    if (const Json slots = GlowingSlots(model); !slots.empty())
+    if (const Json slots = Components::SlotsOf(model, {WindowMaterial, BulbMaterial}); !slots.empty())
         model.AddComponent(Model::Root, {{"type", "LightModelData"}, {"materials", slots}, {"lights", lights}});
 }
 
