@@ -21,6 +21,8 @@
 #include "client/players/NPC.h"
 #include "client/players/animations/Animations.h"
 #include "client/players/items/ItemsData.h"
+#include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/handling/Handlings.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/roads/RoadGraph.h"
@@ -59,6 +61,8 @@ struct Game::State {
     Animations Clips;
     Definitions::DefinitionDatabase Models;
     Items::ItemsData ItemCatalogue;
+    Vehicles::Handlings VehicleHandlings;
+    Vehicles::VehicleManager VehicleServices;
     Handle<SceneObject> MapTransform = &SceneObject::Create("Map");
     WorldStream Stream{MapTransform.Get()};
     Global::Navigation::RoadGraph Roads;
@@ -193,6 +197,7 @@ void Game::RegisterChatCommands()
 void Game::FinishLoading()
 {
     m_State->EntityPools.emplace();
+    Vehicles::VehicleManager::Initialize();
     m_State->NpcHandlers = NPC::Initialize();
     MainCamera().SetMode(CameraMode::None);
 

@@ -1,6 +1,8 @@
 #include "client/core/Systems.h"
 
 #include "client/interface/ambience/Sky.h"
+#include "client/vehicles/VehicleUpdateSystem.h"
+#include "client/vehicles/wheeled/WheeledVehiclePhysicsSystem.h"
 #include "client/world/lights/LightsCulling.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +12,8 @@ void Create()
 {
     SceneObject& systems = SceneObject::Create("Systems");
     systems.AddComponent<Sky>();
+    systems.AddComponent<Vehicles::WheeledVehiclePhysicsSystem>();
+    systems.AddComponent<Vehicles::VehicleUpdateSystem>();
     systems.AddComponent<Global::LightsCulling>();
 }
 

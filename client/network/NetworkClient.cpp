@@ -5,6 +5,7 @@
 #include "client/core/loading/Loader.h"
 #include "client/network/RPCs.h"
 #include "client/network/handlers/PlayerSync.h"
+#include "client/network/handlers/VehicleSync.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "engine/base/Log.h"
 
@@ -82,6 +83,12 @@ void NetworkClient::PacketReceive(PacketType id, PacketData& data)
         break;
 
     // Vehicles
+    case PacketType::ID_UNOCCUPIED_SYNC:
+        OnUnoccupiedSync(data);
+        break;
+    case PacketType::ID_TRAILER_SYNC:
+        OnTrailerSync(data);
+        break;
 
     // The session
     case PacketType::ID_CUSTOM_RPC:

@@ -16,6 +16,7 @@ void Registration()
     RegisterTimeHandlers();
 
     // Vehicles
+    RegisterVehicleHandlers();
 
     // What the player sees
     RegisterCameraHandlers();

@@ -21,7 +21,8 @@ bool Clock::BeginStep()
     constexpr double ToleranceSeconds = 1e-6;
     m_IsInStep = m_StepNow + m_FixedDelta <= m_Now + ToleranceSeconds;
     if (m_IsInStep) {
-        m_StepNow += m_FixedDelta;
+        m_StepDelta = m_FixedDelta;
+        m_StepNow += m_StepDelta;
         ++m_Step;
     }
     return m_IsInStep;
@@ -34,7 +35,7 @@ double Time::Now()
 
 float Time::Delta()
 {
-    return IsInStep() ? FixedDelta() : Clock::Get().m_Delta;
+    return IsInStep() ? Clock::Get().m_StepDelta : Clock::Get().m_Delta;
 }
 
 double Time::UnscaledNow()

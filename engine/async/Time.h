@@ -26,6 +26,7 @@ private:
     float m_Delta = 0.0f;
     float m_UnscaledDelta = 0.0f;
     float m_FixedDelta = 0.03f;
+    float m_StepDelta = 0.0f;
     float m_Scale = 1.0f;
     std::uint64_t m_Frame = 0;
     std::uint64_t m_Step = 0;
@@ -45,6 +46,7 @@ public:
     static float UnscaledDelta();
 
     static float FixedDelta();
+    /// A step that is under way keeps its length.
     static void SetFixedDelta(float seconds);
 
     static float Scale();

@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/Geometry.h"
+#include "engine/scene/SceneObject.h"
 
 #include <utility>
 
@@ -23,6 +24,14 @@ Physics::Geometry BoxCollider::GeometryAt(Vec3 scale) const
     return {.Kind = Physics::Geometry::Form::Box,
             .Center = m_Center * scale,
             .Size = glm::max(glm::abs(m_Size * scale) / 2.0f, Physics::Geometry::SmallestSize)};
+}
+
+Collider& BoxCollider::CopyShapeTo(SceneObject& object) const
+{
+    auto& copy = object.AddComponent<BoxCollider>();
+    copy.SetCenter(m_Center);
+    copy.SetSize(m_Size);
+    return copy;
 }
 
 } // namespace Quarro

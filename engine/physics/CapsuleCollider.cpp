@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include "engine/physics/Geometry.h"
+#include "engine/scene/SceneObject.h"
 
 #include <utility>
 
@@ -42,6 +43,16 @@ Physics::Geometry CapsuleCollider::GeometryAt(Vec3 scale) const
             .Rotation = Math::FromToRotation(Axis::Up, axis),
             .Radius = radius,
             .HalfLength = std::max(std::abs(m_Height * scale[along]) / 2.0f - radius, 0.0f)};
+}
+
+Collider& CapsuleCollider::CopyShapeTo(SceneObject& object) const
+{
+    auto& copy = object.AddComponent<CapsuleCollider>();
+    copy.SetCenter(m_Center);
+    copy.SetRadius(m_Radius);
+    copy.SetHeight(m_Height);
+    copy.SetDirection(m_Direction);
+    return copy;
 }
 
 } // namespace Quarro

@@ -42,6 +42,15 @@ Bounds Collider::WorldBounds() const
     return {Physics::FromBullet(box.Min), Physics::FromBullet(box.Max)};
 }
 
+Collider& Collider::CopyTo(SceneObject& object) const
+{
+    Collider& copy = CopyShapeTo(object);
+    copy.SetTrigger(m_IsTrigger);
+    copy.SetSurfaceMaterial(m_Material);
+    copy.SetEnabled(IsEnabled());
+    return copy;
+}
+
 void Collider::ShapeChanged()
 {
     m_Proxy->MarkChanged();

@@ -46,6 +46,9 @@ public:
     /// The world-space box around the shape, where its object now is.
     Bounds WorldBounds() const;
 
+    /// Adds a collider of the same shape, material and kind to another object.
+    Collider& CopyTo(SceneObject& object) const;
+
     /// The shape at the given scale of its object. For the physics module itself.
     virtual Physics::Geometry GeometryAt(Vec3 scale) const = 0;
     Physics::ColliderProxy& Proxy() const { return *m_Proxy; }
@@ -59,6 +62,7 @@ protected:
     Collider();
     /// To be called whenever `GeometryAt` would answer differently.
     void ShapeChanged();
+    virtual Collider& CopyShapeTo(SceneObject& object) const = 0;
 
 private:
     std::unique_ptr<Physics::ColliderProxy> m_Proxy;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Geometry.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
 
 #include <utility>
 
@@ -30,6 +31,14 @@ Physics::Geometry MeshCollider::GeometryAt(Vec3 scale) const
     const RigidBody* body = Body();
     const bool needsVolume = m_IsConvex || IsTrigger() || (body && !body->IsKinematic());
     return {.Kind = needsVolume ? Geometry::Form::Hull : Geometry::Form::Triangles, .Size = scale, .Source = m_Mesh};
+}
+
+Collider& MeshCollider::CopyShapeTo(SceneObject& object) const
+{
+    auto& copy = object.AddComponent<MeshCollider>();
+    copy.SetSharedMesh(m_Mesh);
+    copy.SetConvex(m_IsConvex);
+    return copy;
 }
 
 } // namespace Quarro

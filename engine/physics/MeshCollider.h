@@ -19,6 +19,8 @@ public:
     Physics::Geometry GeometryAt(Vec3 scale) const override;
 
 private:
+    Collider& CopyShapeTo(SceneObject& object) const override;
+
     std::shared_ptr<const CollisionMesh> m_Mesh;
     bool m_IsConvex = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
 #include "engine/physics/Geometry.h"
+#include "engine/scene/SceneObject.h"
 
 #include <utility>
 
@@ -24,6 +25,14 @@ Physics::Geometry SphereCollider::GeometryAt(Vec3 scale) const
     return {.Kind = Physics::Geometry::Form::Sphere,
             .Center = m_Center * scale,
             .Radius = std::max({radii.x, radii.y, radii.z, Physics::Geometry::SmallestSize})};
+}
+
+Collider& SphereCollider::CopyShapeTo(SceneObject& object) const
+{
+    auto& copy = object.AddComponent<SphereCollider>();
+    copy.SetCenter(m_Center);
+    copy.SetRadius(m_Radius);
+    return copy;
 }
 
 } // namespace Quarro

@@ -15,6 +15,8 @@ public:
     Physics::Geometry GeometryAt(Vec3 scale) const override;
 
 private:
+    Collider& CopyShapeTo(SceneObject& object) const override;
+
     Vec3 m_Center{0.0f};
     float m_Radius = 0.5f;
 };

@@ -4,6 +4,7 @@
 #include "sandbox/content/sky/Ambience.h"
 #include "sandbox/content/town/Town.h"
 #include "sandbox/content/vehicles/Fleet.h"
+#include "sandbox/content/vehicles/PartSounds.h"
 
 #include <future>
 #include <vector>
@@ -32,6 +33,7 @@ constexpr Generator Generators[] = {
     AddRoadGraph,
     AddMap,
     AddFleet,
+    AddPartSounds,
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 #include "client/core/Config.h"
 #include "client/players/animations/Animations.h"
 #include "client/players/items/ItemsData.h"
+#include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/handling/Handlings.h"
 #include "client/world/World.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/objects/Placements.h"
@@ -43,7 +45,14 @@ Task<void> LoadRoads()
 std::vector<LoadingStep> LoadingSteps()
 {
     return {
-        DeleteOldPhotos, Animations::Load, LoadItemInfo, Items::ItemsData::Load, LoadRoads,
+        DeleteOldPhotos,
+        Animations::Load,
+        LoadItemInfo,
+        Items::ItemsData::Load,
+        Vehicles::Handlings::Load,
+        Vehicles::VehicleManager::Load,
+        Vehicles::VehicleManager::LoadSounds,
+        LoadRoads,
     };
 }
 

@@ -13,6 +13,7 @@ void RegisterObjectHandlers();
 void RegisterTimeHandlers();
 
 // Vehicles
+void RegisterVehicleHandlers();
 
 // What the player sees
 void RegisterCameraHandlers();

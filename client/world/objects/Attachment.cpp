@@ -3,6 +3,7 @@
 #include "client/world/objects/MapObjectPlace.h"
 #include "client/world/pools/ObjectPool.h"
 #include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +24,12 @@ Task<SceneObject*> WaitForObject(std::uint16_t id)
     }
 }
 
+Task<SceneObject*> WaitForVehicle(std::uint16_t id)
+{
+    const auto vehicle = co_await Pools::Vehicles().GetWait(id, true);
+    co_return vehicle ? &vehicle->Object() : nullptr;
+}
+
 } // namespace
 
 void Attachment::OnCreate()
@@ -36,7 +43,9 @@ Routine Attachment::Attach()
 
     // Until it has its place it is at the world's origin, where it should neither show nor collide.
     Object().SetActive(false);
-    SceneObject* const parent = co_await WaitForObject(mapObject->AttachToObjectID);
+    SceneObject* const parent =
+        co_await (mapObject->AttachToVehicleID != NoID ? WaitForVehicle(mapObject->AttachToVehicleID)
+                                                       : WaitForObject(mapObject->AttachToObjectID));
     if (parent) {
         Object().SetParent(parent, Keep::WorldPose);
         Object().SetLocalPose(mapObject->AttachOffset, mapObject->AttachRotation);

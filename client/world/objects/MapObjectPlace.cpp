@@ -10,6 +10,7 @@
 #include "client/world/objects/Movement.h"
 #include "client/world/pools/ObjectPool.h"
 #include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -74,6 +75,9 @@ Vec3 MapObjectPlace::GetPosition() const
         offset += first->AttachOffset;
         first = parent;
     }
+    if (const auto* vehicle =
+            first->AttachToVehicleID == NoID ? nullptr : Pools::Vehicles().Get(first->AttachToVehicleID))
+        return vehicle->TransformCache().position + first->AttachOffset + offset;
     return first->WorldItem::GetPosition() + offset;
 }
 

@@ -4,12 +4,14 @@
 #include "client/world/pools/ActorPool.h"
 #include "client/world/pools/ObjectPool.h"
 #include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/VehiclePool.h"
 
 namespace Quarro::Global::Pooling {
 
 /// Made and emptied in this order.
 struct Pools::Members {
     PlayerPool Players;
+    VehiclePool Vehicles;
     ActorPool Actors;
     ObjectPool Objects;
 };
@@ -21,6 +23,11 @@ Pools::~Pools() = default;
 PlayerPool& Pools::Players()
 {
     return Get().m_Pools->Players;
+}
+
+VehiclePool& Pools::Vehicles()
+{
+    return Get().m_Pools->Vehicles;
 }
 
 ActorPool& Pools::Actors()
@@ -36,6 +43,7 @@ ObjectPool& Pools::Objects()
 void Pools::Reset()
 {
     m_Pools->Players.Reset();
+    m_Pools->Vehicles.Reset();
     m_Pools->Actors.Reset();
     m_Pools->Objects.Reset();
 }

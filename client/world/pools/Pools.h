@@ -10,6 +10,7 @@ namespace Quarro::Global::Pooling {
 class ActorPool;
 class ObjectPool;
 class PlayerPool;
+class VehiclePool;
 
 /// Everything that the server has made, by kind. The root makes it when loading has finished, and the game's reset
 /// empties it. The accessors throw while there is none. Main thread.
@@ -19,6 +20,7 @@ public:
     ~Pools();
 
     static PlayerPool& Players();
+    static VehiclePool& Vehicles();
     static ActorPool& Actors();
     static ObjectPool& Objects();
 

@@ -147,6 +147,7 @@ void AddFleet(ContentSet& content)
         handlings["vehicleData"].push_back(design.Figures.ToRow(design.Vehicle.Name));
     }
     content.AddJson("Assets/Data/Handlings.json", handlings);
+    content.AddJson("Assets/Configs/Surfaces/Road.asset", {{"grip", 1}, {"drag", 0.1}, {"surfaceType", "Hard"}});
     content.Add("Assets/Textures/Vehicles/Low Quality/vehicle/vehiclelightson128.tga", LitLampsPng());
 }
 

@@ -1,0 +1,124 @@
+#include "client/core/Game.h"
+#include "client/network/PacketData.h"
+#include "client/network/handlers/Handlers.h"
+#include "client/network/protocol/WireSpace.h"
+#include "client/network/raknet/RakNetClient.h"
+#include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/wheeled/Automobile.h"
+#include "client/world/definitions/DefinitionDatabase.h"
+#include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
+
+namespace Quarro::Network::RPCs {
+namespace {
+
+using Vehicles::VehicleManager;
+using namespace Vehicles::Controllers;
+
+/// The strength of the spring with which the server moves a bonnet or a boot.
+constexpr float HingeSpeed = 50.0f;
+
+bool ReadFlag(PacketData& data)
+{
+    return data.ReadByte() != 0;
+}
+
+Quat ReadRotation(PacketData& data)
+{
+    const Vec4 xyzw{data.ReadFloat(), data.ReadFloat(), data.ReadFloat(), data.ReadFloat()};
+    return WireSpace::SwapEulerAxes(Quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z));
+}
+
+void WorldVehicleAdd(PacketData& data)
+{
+    const CreateVehicleParams params{.ID = data.ReadUInt16(),
+                                     .Model = data.ReadInt32(),
+                                     .Position = data.ReadVector3(),
+                                     .Rotation = ReadRotation(data),
+                                     .FirstColor = data.ReadByte(),
+                                     .SecondColor = data.ReadByte(),
+                                     .Health = data.ReadFloat(),
+                                     .Interior = data.ReadByte(),
+                                     .DoorDamageStatus = data.ReadUInt32(),
+                                     .PanelDamageStatus = data.ReadUInt32(),
+                                     .LightDamageStatus = data.ReadByte(),
+                                     .TireDamageStatus = data.ReadByte(),
+                                     .AddSiren = data.ReadByte()};
+    if (!Definitions::DefinitionDatabase::Get(params.Model))
+        Game::SendWarning("Vehicle model not found: {}", params.Model);
+    else if (Math::IsFinite(params.Position))
+        Pools::Vehicles().Create(params);
+}
+
+void WorldVehicleRemove(PacketData& data)
+{
+    Pools::Vehicles().Remove(data.ReadUInt16());
+}
+
+void SetVehiclePos(PacketData& data)
+{
+    if (BaseVehicle* vehicle = Pools::Vehicles().Get(data.ReadUInt16()))
+        vehicle->Start(vehicle->SetPosition(data.ReadVector3(), false));
+}
+
+void SetVehicleZAngle(PacketData& data)
+{
+    if (const BaseVehicle* vehicle = Pools::Vehicles().Get(data.ReadUInt16()))
+        vehicle->Body().SetRotation(Math::FromEuler(0.0f, WireSpace::ToYaw(data.ReadFloat()), 0.0f));
+}
+
+void SetVehicleParamsEx(PacketData& data)
+{
+    const std::uint16_t id = data.ReadUInt16();
+    BaseVehicle* vehicle = Pools::Vehicles().Get(id);
+    Vehicles::CustomFeatures::SpawnInfo immediate;
+    Vehicles::CustomFeatures::SpawnInfo& params = vehicle ? immediate : VehicleManager::GetSpawnInfo(id);
+
+    params.Engine = ReadFlag(data);
+    params.Lights = ReadFlag(data);
+    data.ReadByte();
+    params.Doors = ReadFlag(data);
+    params.Bonnet = ReadFlag(data);
+    params.Boot = ReadFlag(data);
+    if (vehicle)
+        VehicleManager::ApplyParams(*vehicle, params, HingeSpeed);
+}
+
+void SetVehicleParamsForPlayer(PacketData& data)
+{
+    BaseVehicle* vehicle = Pools::Vehicles().Get(data.ReadUInt16());
+    data.IgnoreBits(8);
+    if (vehicle)
+        vehicle->SetDoorsLocked(ReadFlag(data));
+}
+
+void AttachTrailerToVehicle(PacketData& data)
+{
+    auto* trailer = Pools::Vehicles().Get<WheeledVehicle>(data.ReadUInt16());
+    auto* tractor = Pools::Vehicles().Get<Automobile>(data.ReadUInt16());
+    if (trailer && tractor)
+        tractor->AttachTrailer(*trailer);
+}
+
+void DetachTrailerFromVehicle(PacketData& data)
+{
+    if (auto* tractor = Pools::Vehicles().Get<Automobile>(data.ReadUInt16()))
+        tractor->DetachTrailer();
+}
+
+} // namespace
+
+void RegisterVehicleHandlers()
+{
+    using RakNet::RakNetClient;
+    RakNetClient::OnRPC(RPC_Type::WorldVehicleAdd) += WorldVehicleAdd;
+    RakNetClient::OnRPC(RPC_Type::WorldVehicleRemove) += WorldVehicleRemove;
+    RakNetClient::OnRPC(RPC_Type::SetVehiclePos) += SetVehiclePos;
+    RakNetClient::OnRPC(RPC_Type::SetVehicleZAngle) += SetVehicleZAngle;
+    RakNetClient::OnRPC(RPC_Type::SetVehicleParamsEx) += SetVehicleParamsEx;
+    RakNetClient::OnRPC(RPC_Type::SetVehicleParamsForPlayer) += SetVehicleParamsForPlayer;
+    RakNetClient::OnRPC(RPC_Type::AttachTrailerToVehicle) += AttachTrailerToVehicle;
+    RakNetClient::OnRPC(RPC_Type::DetachTrailerFromVehicle) += DetachTrailerFromVehicle;
+}
+
+} // namespace Quarro::Network::RPCs

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Quarro::Vehicles::CustomFeatures {
+
+/// What the server has said of a vehicle that is not built yet.
+struct SpawnInfo {
+    bool Engine = false;
+    /// Locked.
+    bool Doors = false;
+    /// Open.
+    bool Bonnet = false;
+    bool Boot = false;
+    bool Lights = false;
+};
+
+} // namespace Quarro::Vehicles::CustomFeatures

@@ -1,0 +1,89 @@
+#include "client/vehicles/VehicleManager.h"
+
+#include "client/audio/AudioManager.h"
+#include "client/core/Game.h"
+#include "client/players/animations/VehicleAnimationGroup.h"
+#include "client/vehicles/wheeled/Automobile.h"
+#include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/sound/AudioClip.h"
+#include "engine/sound/AudioSource.h"
+
+namespace Quarro::Vehicles {
+
+VehicleManager::VehicleManager() = default;
+
+VehicleManager::~VehicleManager() = default;
+
+Task<void> VehicleManager::Load()
+{
+    co_await LoadAnimationGroups();
+}
+
+Task<void> VehicleManager::LoadAnimationGroups()
+{
+    for (const char* name : {"null", "bikes", "bikeh", "bikev", "bmx", "mtb", "quad"}) {
+        auto group = std::make_unique<VehicleAnimationGroup>();
+        co_await group->Load(name);
+        Get().m_AnimationGroups.emplace(name, std::move(group));
+    }
+}
+
+Task<void> VehicleManager::LoadSounds()
+{
+    const auto open = Assets::Load<AudioClip>("Assets/Sounds/Vehicle/Common/DoorOpen.wav");
+    const auto close = Assets::Load<AudioClip>("Assets/Sounds/Vehicle/Common/DoorClose.wav");
+    Get().m_DoorOpenAudioClip = co_await open.Loaded();
+    Get().m_DoorCloseAudioClip = co_await close.Loaded();
+}
+
+void VehicleManager::Initialize()
+{
+    VehicleManager& manager = Get();
+    manager.m_BodyPhysicMaterial = std::make_shared<PhysicsMaterial>(PhysicsMaterial{
+        .Name = "Vehicle Body",
+        .StaticFriction = 0.5f,
+        .DynamicFriction = 0.5f,
+        .FrictionCombine = CombineMode::Multiply,
+        .BounceCombine = CombineMode::Multiply,
+    });
+    manager.m_Subscriptions.push_back(Game::OnReset.Subscribe([&manager] { manager.m_SpawnInfo.clear(); }));
+}
+
+const VehicleAnimationGroup* VehicleManager::FindAnimationGroup(std::string_view name)
+{
+    const auto& groups = Get().m_AnimationGroups;
+    const auto group = groups.find(name);
+    return group == groups.end() ? nullptr : group->second.get();
+}
+
+AudioSource& VehicleManager::CreateAudioSource(SceneObject& object, float minDistance, float maxDistance)
+{
+    AudioSource& source = AudioManager::CreateAudioSource(object, minDistance, maxDistance);
+    source.Loop = true;
+    source.Volume = 0.0f;
+    return source;
+}
+
+void VehicleManager::ApplySpawnInfo(int id)
+{
+    Controllers::BaseVehicle* vehicle = Pools::Vehicles().Get(id);
+    if (const auto entry = Get().m_SpawnInfo.extract(id); entry && vehicle)
+        ApplyParams(*vehicle, entry.mapped(), 0.0f);
+}
+
+void VehicleManager::ApplyParams(Controllers::BaseVehicle& vehicle, const CustomFeatures::SpawnInfo& params,
+                                 float hingeSpeed)
+{
+    vehicle.SetDoorsLocked(params.Doors);
+    if (auto* car = dynamic_cast<Controllers::Automobile*>(&vehicle)) {
+        car->SetBonnetOpened(params.Bonnet, hingeSpeed);
+        car->SetBootOpened(params.Boot, hingeSpeed);
+    }
+    if (auto* engine = dynamic_cast<IEngine*>(&vehicle))
+        engine->SetEngineState(params.Engine);
+}
+
+} // namespace Quarro::Vehicles

@@ -1,0 +1,118 @@
+#include "client/world/pools/VehiclePool.h"
+
+#include "client/core/helpers/F.h"
+#include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/wheeled/Automobile.h"
+#include "client/vehicles/wheeled/Trailer.h"
+#include "client/world/definitions/DefinitionDatabase.h"
+#include "client/world/definitions/VehicleDefinition.h"
+#include "client/world/pools/Pools.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quarro::Global::Pooling {
+namespace {
+
+using Definitions::VehicleType;
+using namespace Vehicles::Controllers;
+
+constexpr double LongestWaitSeconds = 10.0;
+
+BaseVehicle& AddController(SceneObject& object, VehicleType type)
+{
+    switch (type) {
+    case VehicleType::Automobile:
+        return object.AddComponent<Automobile>();
+    case VehicleType::Trailer:
+        return object.AddComponent<Trailer>();
+    default:
+        return object.AddComponent<BaseVehicle>();
+    }
+}
+
+} // namespace
+
+VehiclePool::VehiclePool() : m_Parent(&SceneObject::Create("Vehicles")) {}
+
+void VehiclePool::Create(const CreateVehicleParams& createParams)
+{
+    auto* definition = Definitions::DefinitionDatabase::Get<Definitions::VehicleDefinition>(createParams.Model);
+    if (!definition)
+        return;
+
+    const auto slot = std::make_shared<PoolObject>();
+    slot->MainAssetHandle = Assets::Load<Template>(definition->PrefabAssetPath);
+    Register(createParams.ID, slot);
+    slot->Building.Start(Build(slot.get(), createParams, definition));
+}
+
+Routine VehiclePool::Build(PoolObject* slot, CreateVehicleParams createParams,
+                           Definitions::VehicleDefinition* definition)
+{
+    // The slot owns this routine, so a vehicle that is removed while it loads is never built.
+    const std::shared_ptr<Template> model = co_await slot->MainAssetHandle.Loaded();
+    if (!model)
+        co_return;
+
+    SceneObject& object = model->Instantiate({}, {}, m_Parent.Get());
+    if (!object.IsActive()) {
+        Log::Warning("Attempt to create an invalid vehicle: {}", definition->Name);
+        object.Destroy();
+        co_return;
+    }
+
+    auto& modelData = F::GetOrAddComponent<Data::VehicleModelData>(object);
+    Vehicles::VehicleManager::SetupObject(object, definition->Type, modelData);
+    BaseVehicle& vehicle = AddController(object, definition->Type);
+    slot->GameHandle = &vehicle;
+    vehicle.Setup(createParams, *definition, modelData);
+    if (vehicle.IsDestroyed())
+        co_return;
+
+    vehicle.Start(vehicle.SetPosition(createParams.Position, true));
+    Vehicles::VehicleManager::ApplySpawnInfo(createParams.ID);
+}
+
+Task<Handle<BaseVehicle>> VehiclePool::GetWait(int id, bool onlyCreated) const
+{
+    if (onlyCreated && !Find(id))
+        co_return nullptr;
+
+    const double deadline = Time::Now() + LongestWaitSeconds;
+    const unsigned resets = m_Resets;
+    const auto isVoid = [&] { return !Pools::Find() || m_Resets != resets; };
+    co_await Wait::Until([&] { return isVoid() || Get(id) || Time::Now() >= deadline; });
+    co_return isVoid() ? nullptr : Get(id);
+}
+
+BaseVehicle* VehiclePool::GetNearest(const Vec3& point, float maxDistance) const
+{
+    BaseVehicle* nearest = nullptr;
+    for (const auto& [id, slot] : Items()) {
+        BaseVehicle* vehicle = slot->GameHandle.Get();
+        const float distance = vehicle ? glm::distance(vehicle->Object().Position(), point) : Math::Infinity;
+        if (distance < maxDistance) {
+            maxDistance = distance;
+            nearest = vehicle;
+        }
+    }
+    return nearest;
+}
+
+void VehiclePool::Reset()
+{
+    ++m_Resets;
+    m_Routines.StopAll();
+    BasePool::Reset();
+}
+
+void VehiclePool::OnItemRemoved(int /*id*/, const std::shared_ptr<PoolObject>& slot)
+{
+    if (slot->GameHandle)
+        slot->GameHandle->Remove();
+}
+
+} // namespace Quarro::Global::Pooling

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "client/vehicles/BaseVehicle.h"
+#include "client/world/pools/BasePool.h"
+#include "client/world/pools/CreateParams.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/async/RoutineScope.h"
+
+#include <memory>
+
+namespace Quarro {
+class Template;
+}
+
+namespace Quarro::Global::Pooling {
+
+/// A vehicle's place in the pool, from the server's word until the vehicle is removed.
+struct PoolObject {
+    /// Empty while the model loads, and for good when it cannot be loaded.
+    Handle<Vehicles::Controllers::BaseVehicle> GameHandle;
+    AssetHandle<Template> MainAssetHandle;
+    RoutineScope Building;
+};
+
+/// The vehicles that the server has streamed in. An id is registered at once and its vehicle built when the model has
+/// loaded.
+class VehiclePool final : public BasePool<std::shared_ptr<PoolObject>> {
+public:
+    using BaseVehicle = Vehicles::Controllers::BaseVehicle;
+
+    VehiclePool();
+
+    /// Nothing happens for a model that is no vehicle. Whatever had the id is removed.
+    void Create(const CreateVehicleParams& createParams);
+
+    /// Null unless the vehicle is built and of that kind.
+    template <class Kind = BaseVehicle>
+    Kind* Get(int id) const
+    {
+        const std::shared_ptr<PoolObject> slot = Find(id);
+        return slot ? dynamic_cast<Kind*>(slot->GameHandle.Get()) : nullptr;
+    }
+
+    /// Waits until the vehicle is built, and gives none after 10 s or a reset of the game. With `onlyCreated` an id
+    /// that is not registered gives none at once.
+    Task<Handle<BaseVehicle>> GetWait(int id, bool onlyCreated) const;
+    BaseVehicle* GetNearest(const Vec3& point, float maxDistance) const;
+
+    /// Owns a routine that nobody else does, until it ends or the game is reset.
+    void Start(Routine routine) { m_Routines.Start(std::move(routine)); }
+    void Reset() override;
+
+private:
+    void OnItemRemoved(int id, const std::shared_ptr<PoolObject>& slot) override;
+    Routine Build(PoolObject* slot, CreateVehicleParams createParams, Definitions::VehicleDefinition* definition);
+
+    Handle<SceneObject> m_Parent;
+    unsigned m_Resets = 0;
+    RoutineScope m_Routines;
+};
+
+} // namespace Quarro::Global::Pooling
