@@ -1,0 +1,126 @@
+#include "benchmarks/support/Figure.h"
+#include "client/network/sync/SyncData.h"
+#include "client/players/RemotePlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
+#include "engine/async/Time.h"
+#include "engine/base/Random.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/scenes/support/SceneFixture.h"
+
+#include <map>
+
+namespace Quarro::Testing {
+namespace {
+
+using Network::OnFootSyncData;
+
+constexpr Vec3 SquareCenter{100.0f, 10.0f, 200.0f};
+constexpr float RunSpeed = 5.0f;
+constexpr int FirstID = 100;
+
+/// A run round a square about the middle of the town's, with sharp corners.
+struct Lap {
+    float HalfSide;
+    float HeadStart = 0.0f;
+
+    OnFootSyncData RecordAt(double seconds) const
+    {
+        const float sides = (HeadStart + static_cast<float>(seconds) * RunSpeed) / (2.0f * HalfSide);
+        const Quat facing = Math::FromEuler(0.0f, 90.0f * std::floor(sides), 0.0f);
+        const Vec3 onSide(-HalfSide, 0.0f, Math::Lerp(-HalfSide, HalfSide, sides - std::floor(sides)));
+        return {.UpDownAnalog = 128,
+                .Position = SquareCenter + facing * onSide,
+                .Rotation = facing,
+                .Health = 100,
+                .MoveSpeed = facing * Axis::Forward * RunSpeed / Network::SyncData::OnFootSpeedScale};
+    }
+
+    float DistanceTo(const Vec3& point) const
+    {
+        const Vec3 offset = glm::abs(point - SquareCenter);
+        const Vec2 beyond = Vec2(offset.x, offset.z) - HalfSide;
+        const float level = glm::length(glm::max(beyond, 0.0f)) - std::min(std::max(beyond.x, beyond.y), 0.0f);
+        return std::hypot(level, offset.y);
+    }
+};
+
+class PlayersBenchmark : public SceneFixture {
+protected:
+    PlayersBenchmark() { m_ServerOptions.IsFurnished = false; }
+
+    Players::RemotePlayer& AddRunner(const Lap& lap)
+    {
+        const auto id = static_cast<std::uint16_t>(FirstID + m_Laps.size());
+        m_Laps.push_back(lap);
+        Pools::Players().Create(id, "Runner");
+        Players::RemotePlayer& runner = *Pools::Players().GetRemote(id);
+        runner.Spawn(0, 1 + id % 8, lap.RecordAt(Time::Now()).Position, 0.0f, 0, 0, true);
+        return runner;
+    }
+
+    /// The real seconds that ten seconds of game take with so many running.
+    double SecondsWithRunners(std::size_t count)
+    {
+        while (m_Laps.size() < count)
+            AddRunner({.HalfSide = 6.0f + static_cast<float>(m_Laps.size() % 25),
+                       .HeadStart = 4.0f * static_cast<float>(m_Laps.size() / 25)});
+
+        const Subscription records = FrameLoop::Get().OnPhysicsStep.Subscribe([this] {
+            for (std::size_t index = 0; index < m_Laps.size(); ++index)
+                Pools::Players()
+                    .GetRemote(FirstID + static_cast<int>(index))
+                    ->StoreOnFootFullSyncData(m_Laps[index].RecordAt(Time::Now()));
+        });
+        Client().Play(2.0f);
+        return MeasureSeconds([this] { Client().FastForward(10.0f); }, 2);
+    }
+
+    std::vector<Lap> m_Laps;
+};
+
+TEST_F(PlayersBenchmark, Crowd)
+{
+    Join();
+    const double few = SecondsWithRunners(25);
+    const double many = SecondsWithRunners(250);
+    ReportFigure("frame with 250 moving players / with 25", many / few, AtMost(11), "x");
+    ReportFigure("game speed with 250 moving players, not drawing", 10.0 / many, AtLeast(3), "x");
+}
+
+TEST_F(PlayersBenchmark, BadLine)
+{
+    GameClient& game = Join();
+    const Lap lap{.HalfSide = 8.0f};
+    Players::RemotePlayer& runner = AddRunner(lap);
+    game.WaitFor([&] { return runner.IsCharacterStarted(); });
+
+    // Each record is lost, or arrives 150 ms ± 50 late. One that was overtaken is dropped, as sequenced ones are.
+    Random::Seed(1);
+    std::multimap<double, double> sentByArrival;
+    double newest = 0.0;
+    const Subscription sending = FrameLoop::Get().OnPhysicsStep.Subscribe([&] {
+        if (Random::Range(0.0f, 1.0f) >= 0.1f)
+            sentByArrival.emplace(Time::Now() + Random::Range(0.1f, 0.2f), Time::Now());
+    });
+    const Subscription arriving = FrameLoop::Get().OnInput.Subscribe([&] {
+        while (!sentByArrival.empty() && sentByArrival.begin()->first <= Time::Now()) {
+            if (const double sent = sentByArrival.extract(sentByArrival.begin()).mapped(); sent > newest)
+                runner.StoreOnFootFullSyncData(lap.RecordAt(newest = sent));
+        }
+    });
+
+    int frames = 0;
+    int framesOnPath = 0;
+    const Subscription watching = FrameLoop::Get().OnDraw.Subscribe([&] {
+        ++frames;
+        framesOnPath += lap.DistanceTo(runner.Object().Position()) <= 1.5f;
+    });
+    game.FastForward(120.0f);
+    ReportFigure("runner within 1.5 m of its path at 10% loss and 150 ms", 100.0 * framesOnPath / frames, AtLeast(99),
+                 "%");
+}
+
+} // namespace
+} // namespace Quarro::Testing
