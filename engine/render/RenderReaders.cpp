@@ -76,7 +76,8 @@ ComponentFactory ReadLodGroup(const ComponentSource& source)
             plan.back().Nodes.push_back(source.NodeAt(node));
     }
 
-    return [plan = std::move(plan)](SceneObject& object, const TemplateNodes& nodes) {
+    const float size = source.Get("size", 0.0f);
+    return [plan = std::move(plan), size](SceneObject& object, const TemplateNodes& nodes) {
         std::vector<LodLevel> levels;
         for (const Level& level : plan) {
             levels.push_back({level.ScreenHeight});
@@ -86,6 +87,8 @@ ComponentFactory ReadLodGroup(const ComponentSource& source)
         LodGroup& group = object.AddComponent<LodGroup>();
         group.SetLevels(std::move(levels));
         group.RecalculateBounds();
+        if (size > 0.0f)
+            group.Size = size;
     };
 }
 

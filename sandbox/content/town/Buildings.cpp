@@ -1,6 +1,7 @@
 #include "sandbox/content/town/Buildings.h"
 
 #include "sandbox/content/town/Facade.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Shapes.h"
 
 #include <array>
@@ -28,8 +29,8 @@ void AddGarden(Piece& piece, Dice& dice)
     MeshBuilder hedges;
     hedges.Paint(Shade(Leaf, 0.85f));
     for (const float side : {-1.0f, 1.0f}) {
-        hedges.BevelBox({side * (Edge + 0.7f) / 2, 0.4f, 0.6f - Edge}, {Edge - 1.9f, 1.4f, 1}, 0.2f);
-        hedges.Paint(White).Box({side * 1.15f, 0.7f, 0.6f - Edge}, {0.4f, 1.4f, 0.4f}).Paint(Shade(Leaf, 0.85f));
+        hedges.Taper({side * (Edge + 0.7f) / 2, 0, 0.6f - Edge}, {Edge - 1.9f, 1.1f}, {Edge - 2.1f, 0.8f}, 1.1f);
+        hedges.Paint(White).Box({side * 1.4f, 0.7f, 0.6f - Edge}, {0.4f, 1.4f, 0.4f}).Paint(Shade(Leaf, 0.85f));
     }
     piece.AddSolid(hedges);
 
@@ -69,7 +70,7 @@ Piece Villa(int variant)
     const int floors = variant % 3 == 2 ? 1 : 2;
     const Vec3 top(0, 0.4f + 3.0f * static_cast<float>(floors), 0);
 
-    Piece piece{"villa", PieceKind::Building};
+    Piece piece{.Name = "villa", .Kind = PieceKind::Building, .NearDistance = 80};
     MeshBuilder shell;
     Shapes::Walls(shell, {-size.x / 2, 0, -size.y / 2}, {size.x / 2, top.y, size.y / 2}, plaster);
     if (variant % 2 == 0)
@@ -82,7 +83,7 @@ Piece Villa(int variant)
         shell.Paint(White).Box({x, 1.55f, -6}, {0.2f, 3.1f, 0.2f});
     piece.AddSolid(shell);
 
-    ForEachWall(piece.Mesh, size, Detail::Near, variant, [&](Facade& wall, float width, bool isFront) {
+    const auto dress = [&](Facade& wall, float width, bool isFront) {
         wall.Plate({0, 0}, {width, 0.5f}, 1, Stone);
         for (int floor = 0; floor < floors; ++floor) {
             for (const float x : Spread(-width / 2, width / 2, width > 10 ? 3 : 2)) {
@@ -92,7 +93,9 @@ Piece Villa(int variant)
                     wall.Window({x, 1.2f + 3.0f * static_cast<float>(floor)}, {{1.2f, 1.4f}, woodwork, false, isFront});
             }
         }
-    });
+    };
+    ForEachWall(piece.Mesh, size, Detail::Near, variant, dress);
+    ForEachWall(piece.FarMesh, size, Detail::Far, variant, dress);
     AddGarden(piece, dice);
     return piece;
 }
@@ -100,7 +103,7 @@ Piece Villa(int variant)
 Piece Tower(int variant)
 {
     constexpr float PodiumHeight = 5.0f;
-    constexpr Vec2 PodiumSize{30, 30};
+    constexpr Vec2 PodiumSize = Plots::Tower.Size;
     const Vec2 size(variant % 3 == 0 ? 26 : 22, 22);
     const int floors = 5 + variant * 5 % 9;
     const Color cladding = std::array{White, Silver, Cream, Stone, Apricot, White}[variant % 6];
@@ -130,7 +133,7 @@ Piece Tower(int variant)
 
 Piece Warehouse(int variant)
 {
-    constexpr Vec2 Size{36, 26};
+    constexpr Vec2 Size = Plots::Warehouse.Size;
     constexpr float Height = 8.0f;
     const Color wallColor = std::array{Brick, Concrete, Shade(Sky, 0.85f)}[variant % 3];
     const Color doorColor = std::array{Green, Orange, Navy}[variant % 3];

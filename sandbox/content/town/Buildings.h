@@ -9,10 +9,10 @@ namespace Quarro::Sandbox {
 inline constexpr float VillaPlot = 30.6f;
 Piece Villa(int variant);
 
-/// An office or apartment tower, 30 m square at its foot.
+/// An office or apartment tower over a floor of shops.
 Piece Tower(int variant);
 
-/// 36 m wide and 26 m deep.
+/// Three gabled sheds side by side.
 Piece Warehouse(int variant);
 
 } // namespace Quarro::Sandbox

@@ -1,6 +1,7 @@
 #include "sandbox/content/town/Districts.h"
 #include "sandbox/content/town/Island.h"
 #include "sandbox/content/town/Landmarks.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Props.h"
 #include "sandbox/content/town/Shapes.h"
 #include "sandbox/content/town/Site.h"
@@ -49,8 +50,15 @@ std::optional<Piece> TerrainTile(int column, int row)
     MeshBuilder land;
     const auto addTriangle = [&](Vec3 a, Vec3 b, Vec3 c) {
         const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-        const Color color = Island::GroundColor((a + b + c) / 3.0f, glm::length(Vec2(normal.x, normal.z)));
-        land.Paint(Shade(color, dice.Range(0.98f, 1.02f))).Face({a - center, b - center, c - center});
+        const Vec3 middle = (a + b + c) / 3.0f;
+        const Color growth = Island::GrowthColor({middle.x, middle.z});
+        const float shade = dice.Range(0.98f, 1.02f);
+        const auto vertex = [&](Vec3 point) {
+            return MeshVertex{.Position = point - center,
+                              .Normal = normal,
+                              .Tint = Shade(Island::GroundColor(growth, point.y), shade)};
+        };
+        land.VertexFace({vertex(a), vertex(b), vertex(c)});
     };
     for (int z = 0; z < CellsPerTile; ++z) {
         for (int x = 0; x < CellsPerTile; ++x) {
@@ -121,7 +129,7 @@ void LayHillRoad(Site& site)
 
 Piece Summit()
 {
-    constexpr float Radius = 25.0f;
+    constexpr float Radius = Plots::SummitRadius;
     Piece piece{"summit", PieceKind::Building};
     piece.AddSolid(MeshBuilder().Paint(Stone).Lathe({}, {{Radius + 6, -1.2f}, {Radius, 0}}, 20));
     for (const float yaw : {150.0f, 170.0f, 190.0f, 30.0f})

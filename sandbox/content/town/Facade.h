@@ -8,8 +8,6 @@
 
 namespace Quarro::Sandbox {
 
-enum class Detail { Near, Far };
-
 struct WindowStyle {
     Vec2 Size{1.15f, 1.75f};
     std::optional<Color> Shutters{};

@@ -1,6 +1,7 @@
 #include "sandbox/content/town/Buildings.h"
 #include "sandbox/content/town/Districts.h"
 #include "sandbox/content/town/Landmarks.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Props.h"
 #include "sandbox/content/town/Shapes.h"
 #include "sandbox/content/town/Site.h"
@@ -70,12 +71,12 @@ void BuildSide(Site& site, BlockKind kind, int number, Dice& dice)
         FurnishSide(site, std::nullopt);
         break;
     case BlockKind::Towers:
-        site.Place(Tower, dice.Below(TowerVariants), {-28, 0, -28});
+        site.Place(Tower, dice.Below(TowerVariants), Plots::Tower.Middle());
         PlaceTree(site, TreeKind::Maple, {0, 0, -24}, dice);
         FurnishSide(site, TreeKind::Lime);
         break;
     case BlockKind::Warehouses:
-        site.Place(Warehouse, dice.Below(WarehouseVariants), {-22, 0, -27});
+        site.Place(Warehouse, dice.Below(WarehouseVariants), Plots::Warehouse.Middle());
         site.Place(Containers, dice.Below(3), {5, 0, -34}, 90);
         FurnishSide(site, std::nullopt);
         break;
@@ -117,7 +118,7 @@ void BuildTownHall(Site& site)
 
 void BuildChurchyard(Site& site, Dice& dice)
 {
-    site.Place(Church, {-22, 0, -FrontDistance + 1.5f});
+    site.Place(Church, Plots::Church.Middle() - Vec3(0, 0, Plots::Church.Size.y / 2));
     site.Place(Terrace, 4, {FrontDistance - TerraceLength / 2 - TerraceDepth, 0, -FrontDistance});
     for (const float z : Shapes::Spread(-30, 30, 5))
         PlaceTree(site, TreeKind::Cypress, {-41, 0, z}, dice);

@@ -2,6 +2,7 @@
 #include "sandbox/content/town/Districts.h"
 #include "sandbox/content/town/Facade.h"
 #include "sandbox/content/town/Landmarks.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Props.h"
 #include "sandbox/content/town/Shapes.h"
 #include "sandbox/content/town/Site.h"
@@ -31,7 +32,7 @@ constexpr float BastionEnd = 72.0f;
 constexpr float BastionDepth = 26.0f;
 constexpr float RampEnd = 142.0f;
 constexpr float RampWidth = 9.0f;
-constexpr float MoleEnd = -150.0f;
+constexpr float MoleEnd = QuayEdge - Plots::MoleLength;
 
 /// Places a piece of the east half and its mirror image, each with its origin moved to `center`.
 void PlaceMirrored(Site& site, const Piece& east, Vec3 center)
@@ -129,7 +130,7 @@ Piece Mole()
                     {inner, Bottom, -56}};
     piece.AddSolid(MeshBuilder().Paint(Stone).Extrude(bank, {3, 0, 0}));
     AddPlatform(piece, {HalfLength - 3, MoleEnd}, {HalfLength + 3, -56}, 2.6f, Stone);
-    AddPlatform(piece, {HalfLength - 95, MoleEnd}, {HalfLength - 3, MoleEnd + 6}, 2.6f, Stone);
+    AddPlatform(piece, {HalfLength - Plots::MoleArm, MoleEnd}, {HalfLength - 3, MoleEnd + 6}, 2.6f, Stone);
     return piece;
 }
 
@@ -146,10 +147,10 @@ Piece GrandStairs()
     return piece;
 }
 
-/// 30 m of planks running south from its origin on the quay's edge, low enough to climb from the water.
+/// Planks running south from its origin on the quay's edge, low enough to climb from the water.
 Piece Jetty()
 {
-    constexpr float Length = 30.0f;
+    constexpr float Length = Plots::JettyLength;
     constexpr float Deck = 0.85f;
     Piece piece{"jetty", PieceKind::Building};
     piece.Block({-1.5f, -2, -Length}, {1.5f, Deck, 0});
@@ -271,15 +272,15 @@ void BuildHarbour(Site& site)
     Furnish(site, 1);
     site.Place(Bandstand, {(BastionStart + BastionEnd) / 2, Top, -17});
 
-    for (const float x : {0.0f, -30.0f, -60.0f})
+    for (const float x : Plots::JettyOffsets)
         site.Place(Jetty, {x, 0, QuayEdge});
     int boat = 0;
     for (const Vec2& berth :
          {Vec2(-26, -49), Vec2(-34, -60), Vec2(-56, -59), Vec2(-64, -48), Vec2(-95, -80), Vec2(85, -95)})
         site.Place(Sailboat, boat++ % 3, {berth.x, 0, berth.y}, berth.y < -70 ? berth.x : 180.0f);
 
-    site.Place(Pier, {32, 0, QuayEdge});
-    site.Place(Lighthouse, {32, QuayHeight, QuayEdge - 36}, 180);
+    site.Place(Pier, {Plots::Lighthouse.x, 0, QuayEdge});
+    site.Place(Lighthouse, {Plots::Lighthouse.x, QuayHeight, QuayEdge + Plots::Lighthouse.y}, 180);
     site.Place(Crane, {108, QuayHeight, QuayEdge + 5}, 15);
     site.Place(Containers, 0, {92, QuayHeight, -17});
     site.Place(Containers, 1, {130, QuayHeight, -29});

@@ -58,7 +58,7 @@ float DistanceFromShore(Vec2 point)
 
 float HillRise(float radius)
 {
-    return (HillTop.y - PlateauHeight - 0.1f) * Ease(HillRadius, SummitRadius, radius);
+    return (HillTop.y - PlateauHeight - 0.14f) * Ease(HillRadius, SummitRadius, radius);
 }
 
 bool IsInside(Vec2 point, Vec2 min, Vec2 max, float margin)
@@ -108,7 +108,7 @@ std::vector<Vec3> PlanHillRoad()
 
 bool IsFarmland(Vec2 point)
 {
-    return IsInside(point, {-725, 640}, {-175, 860}, 0) || IsInside(point, {595, 530}, {980, 640}, 0);
+    return IsInside(point, {-725, 640}, {-175, 860}, 0) || IsInside(point, {870, 255}, {1035, 640}, 0);
 }
 
 } // namespace
@@ -142,17 +142,17 @@ float GroundHeight(Vec2 point)
     return Math::Lerp(cut, natural, Ease(CuttingReach, SlopeReach, glm::distance(point, Flat(road))));
 }
 
-Color GroundColor(Vec3 position, float steepness)
+Color GroundColor(Color growth, float height)
+{
+    const Color sand = Blend(Palette::Sand, Shade(Palette::Water, 0.7f), Ease(0, SeabedHeight, height));
+    return Blend(sand, growth, Math::InverseLerp(BeachHeight, BeachHeight + 1.5f, height));
+}
+
+Color GrowthColor(Vec2 point)
 {
     using namespace Palette;
-    const Vec2 point = Flat(position);
-    if (position.y < BeachHeight + 0.3f)
-        return Blend(Sand, Shade(Water, 0.7f), Ease(0, SeabedHeight, position.y));
-    if (steepness > 0.55f)
-        return Rock;
-
     const Color meadow = Blend(Blend(Grass, Butter, 0.16f * Swell(point, 90)), Pine, 0.35f * Woodedness(point));
-    if (!IsFarmland(point) || position.y < PlateauHeight - 0.5f)
+    if (!IsFarmland(point))
         return meadow;
     const Vec2i field(glm::floor((point - Min) / FieldSize));
     return Dice(field.x * 100 + field.y)

@@ -18,8 +18,10 @@ inline constexpr float HillRoadWidth = 8.0f;
 float NaturalHeight(Vec2 point);
 /// The same with the hill road cut into it.
 float GroundHeight(Vec2 point);
-/// Sand, rock, meadow or field.
-Color GroundColor(Vec3 position, float steepness);
+/// The meadow or field at a point.
+Color GrowthColor(Vec2 point);
+/// `growth` inland, fading into sand towards the shore and into the deep beyond it.
+Color GroundColor(Color growth, float height);
 /// From 0 in the open to 1 in the thick of a wood.
 float Woodedness(Vec2 point);
 

@@ -2,6 +2,7 @@
 
 #include "sandbox/content/town/Facade.h"
 #include "sandbox/content/town/Layout.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Shapes.h"
 
 namespace Quarro::Sandbox {
@@ -14,8 +15,8 @@ using Shapes::Spread;
 constexpr float LandingHeight = Layout::HallLandingHeight - Layout::PavementHeight;
 constexpr float LandingStart = Layout::HallStepCount * Layout::StepRun;
 constexpr float HallFront = Layout::HallWallZ - Layout::HallStairsZ;
-constexpr float HallDepth = 18.0f;
-constexpr float HallHalfWidth = 36.0f;
+constexpr float HallDepth = Plots::TownHall.Size.y;
+constexpr float HallHalfWidth = Plots::TownHall.Size.x / 2;
 constexpr float HallHeight = 14.0f;
 constexpr float PorticoHalfWidth = 9.5f;
 
@@ -122,8 +123,8 @@ Piece TownHall()
 
 Piece Church()
 {
-    constexpr float Width = 18.0f;
-    constexpr float Length = 40.0f;
+    constexpr float Width = Plots::Church.Size.x;
+    constexpr float Length = Plots::Church.Size.y;
     constexpr float Height = 13.0f;
     Piece piece{"church", PieceKind::Building};
     MeshBuilder shell;

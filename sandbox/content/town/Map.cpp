@@ -2,6 +2,7 @@
 #include "sandbox/content/kit/Picture.h"
 #include "sandbox/content/town/Buildings.h"
 #include "sandbox/content/town/Island.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Streets.h"
 #include "sandbox/content/town/Terraces.h"
 #include "sandbox/content/town/Town.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace Layout;
 
 constexpr float MetresPerPixel = 1.25f;
+constexpr float LandmarkRadius = 5.0f; ///< Pixels
 constexpr Vec2 Extent = Island::Max - Island::Min;
 
 // Muted, so that routes and icons stand out.
@@ -59,52 +61,65 @@ Color LandColor(Vec2 uv)
 
 void DrawBlock(Picture& map, int column, int row)
 {
+    using Plots::Footprint;
     const BlockKind kind = BlockAt(column, row);
     const Vec2 center(BlockCenter(column, row).x, BlockCenter(column, row).z);
-    const auto fill = [&](Vec2 offset, Vec2 half, Color color) {
-        FillArea(map, center + offset - half, center + offset + half, color);
+    const auto fill = [&](const Footprint& plot, Color color) {
+        FillArea(map, center + plot.Center - plot.Size / 2.0f, center + plot.Center + plot.Size / 2.0f, color);
     };
-    const auto fillAround = [&](Vec2 offset, Vec2 half) {
-        for (int side = 0; side < 4; ++side) {
-            fill(offset, half, Roofs);
-            offset = {offset.y, -offset.x};
-            half = {half.y, half.x};
+    // A plot on the south side, turned onto the south (0), west, north or east side.
+    const auto fillSides = [&](Footprint plot, int first = 0, int last = 3) {
+        for (int side = 0; side <= last; ++side) {
+            if (side >= first)
+                fill(plot, Roofs);
+            plot = {{plot.Center.y, -plot.Center.x}, {plot.Size.y, plot.Size.x}};
         }
     };
 
     using enum BlockKind;
+    constexpr Footprint Houses{{0, TerraceDepth / 2 - FrontDistance}, {2 * FrontDistance, TerraceDepth}};
+    constexpr Vec2 VillaSize{12, 9};
     const bool isPaved = kind == Terraces || kind == Towers || kind == Warehouses;
-    fill({}, Vec2(KerbDistance), kind == Square ? Plaza : isPaved ? Paved : Lawn);
+    fill({{}, Vec2(2 * KerbDistance)}, kind == Square ? Plaza : isPaved ? Paved : Lawn);
     if (kind == Terraces) {
-        fillAround({0, TerraceDepth / 2 - FrontDistance}, {FrontDistance, TerraceDepth / 2});
+        fillSides(Houses);
     } else if (kind == Villas) {
-        fillAround({0, -VillaPlot}, {6, 4.5f});
-        fillAround(Vec2(-VillaPlot), {6, 4.5f});
-    } else if (kind == Towers) {
-        fillAround(Vec2(-28), Vec2(15));
-    } else if (kind == Warehouses) {
-        fillAround({-22, -27}, {18, 13});
+        fillSides({{0, -VillaPlot}, VillaSize});
+        fillSides({Vec2(-VillaPlot), VillaSize});
+    } else if (kind == Towers || kind == Warehouses) {
+        fillSides(kind == Towers ? Plots::Tower : Plots::Warehouse);
     } else if (kind == TownHall) {
-        fill({0, -25}, {36, 9}, Landmark);
+        fillSides(Houses, 2, 2);
+        fill(Plots::TownHall, Landmark);
     } else if (kind == Church) {
-        fill({-22, -24}, {9, 20}, Landmark);
+        fillSides(Houses, 2, 3);
+        fill(Plots::Church, Landmark);
     } else if (kind == Park) {
-        map.Circle(ToPixels(center + Vec2(-24, 23)), 12 / MetresPerPixel, Shallows);
-        map.Circle(ToPixels(center), 6 / MetresPerPixel, Landmark);
+        map.Circle(ToPixels(center + Plots::Pond.Center), Plots::Pond.Size.y / 2 / MetresPerPixel, Shallows);
+        map.Circle(ToPixels(center), LandmarkRadius, Landmark);
     }
 }
 
-void DrawHarbourAndAirfield(Picture& map)
+void DrawHarbour(Picture& map)
 {
+    const auto drawPier = [&](Vec2 from, Vec2 to, float width) {
+        map.Line(ToPixels(from), ToPixels(to), width / MetresPerPixel, Plaza);
+    };
+    const Vec2 quay((HarbourWestX + HarbourEastX) / 2, QuayEdgeZ);
     FillArea(map, {HarbourWestX, QuayEdgeZ}, {HarbourEastX, Crossing(0, 0).z}, Plaza);
     for (const float x : {HarbourWestX, HarbourEastX}) {
-        FillArea(map, {x - 3, -22}, {x + 3, QuayEdgeZ}, Plaza);
-        FillArea(map, {x, -22}, {x + (x < 0 ? 95.0f : -95.0f), -16}, Plaza);
+        const Vec2 elbow(x, QuayEdgeZ - Plots::MoleLength);
+        drawPier({x, QuayEdgeZ}, elbow, 6);
+        drawPier(elbow, elbow + Vec2(Math::Sign(quay.x - x) * Plots::MoleArm, 0), 6);
     }
-    for (const float x : {40.0f, 70.0f, 100.0f, 132.0f})
-        FillArea(map, {x - 2, QuayEdgeZ - 30}, {x + 2, QuayEdgeZ + 2}, Plaza);
-    map.Circle(ToPixels(Vec2(132, 54)), 8 / MetresPerPixel, Landmark);
+    for (const float x : Plots::JettyOffsets)
+        drawPier(quay + Vec2(x, 0), quay + Vec2(x, -Plots::JettyLength), 3);
+    drawPier(quay + Vec2(Plots::Lighthouse.x, 0), quay + Plots::Lighthouse, 8);
+    map.Circle(ToPixels(quay + Plots::Lighthouse), LandmarkRadius, Landmark);
+}
 
+void DrawAirfield(Picture& map)
+{
     const Vec2 threshold(RunwayStart.x, RunwayStart.z);
     FillArea(map, ApronMin, ApronMax, Roofs);
     FillArea(map, threshold - Vec2(0, RunwayWidth / 2), threshold + Vec2(RunwayLength, RunwayWidth / 2), Paved);
@@ -118,7 +133,8 @@ void DrawRoads(Picture& map)
     const std::vector<Vec3>& hillRoad = Island::HillRoad();
     for (std::size_t end = 1; end < hillRoad.size(); ++end)
         map.Line(ToPixels(hillRoad[end - 1]), ToPixels(hillRoad[end]), Island::HillRoadWidth / MetresPerPixel, Road);
-    map.Circle(ToPixels(HillTop), 25 / MetresPerPixel, Plaza).Circle(ToPixels(HillTop), 6 / MetresPerPixel, Landmark);
+    map.Circle(ToPixels(HillTop), Plots::SummitRadius / MetresPerPixel, Plaza)
+        .Circle(ToPixels(HillTop), LandmarkRadius, Landmark);
 }
 
 } // namespace
@@ -134,7 +150,8 @@ void AddMap(ContentSet& content)
                 DrawBlock(map, column, row);
         }
     }
-    DrawHarbourAndAirfield(map);
+    DrawHarbour(map);
+    DrawAirfield(map);
     DrawRoads(map);
 
     const FileBytes png = map.ToPng();

@@ -1,5 +1,6 @@
 #include "sandbox/content/town/Districts.h"
 #include "sandbox/content/town/Landmarks.h"
+#include "sandbox/content/town/Plots.h"
 #include "sandbox/content/town/Props.h"
 #include "sandbox/content/town/Shapes.h"
 #include "sandbox/content/town/Site.h"
@@ -18,8 +19,8 @@ using namespace Palette;
 constexpr float LedgeWidth = 6.0f;
 constexpr float RingPathRadius = 14.0f;
 constexpr float PathWidth = 3.0f;
-constexpr Vec3 PondCenter{-24, 0, 23};
-constexpr float PondRadius = 11.0f;
+constexpr Vec3 PondCenter{Plots::Pond.Center.x, 0, Plots::Pond.Center.y};
+constexpr float PondRadius = Plots::Pond.Size.y / 2;
 
 Vec3 InPark(Vec3 townPosition)
 {
@@ -34,7 +35,7 @@ Piece Paths()
     Shapes::Radially(mesh, 4, [&] { mesh.Floor({-PathWidth / 2, 4}, {PathWidth / 2, FrontDistance}, MarkingLift); });
     mesh.Floor({PathWidth / 2, -37}, {FrontDistance, -20}, MarkingLift);
 
-    const auto pond = mesh.At(PondCenter, Vec3(0.0f), {1.25f, 1, 1});
+    const auto pond = mesh.At(PondCenter, Vec3(0.0f), {Plots::Pond.Size.x / Plots::Pond.Size.y, 1, 1});
     Shapes::Circle(mesh, 0, PondRadius, 0.05f, 14, Water, Water);
     mesh.Paint(Stone).Lathe(
         {}, {{PondRadius + 0.8f, 0}, {PondRadius + 0.6f, 0.12f}, {PondRadius - 0.3f, 0.12f}, {PondRadius - 0.4f, 0}},

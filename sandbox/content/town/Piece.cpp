@@ -32,18 +32,19 @@ void DescribeMaterials(Model& model)
     model.AddMaterial({.Name = std::string(BulbMaterial), .Emission = Palette::Lamplight});
 }
 
-/// The game spaces the levels itself, each twice as far as the one before; the far mesh serves two of them.
+/// The game sets the heights of a map object's levels itself, so the distance is chosen through the group's size.
 void AddLevelsOfDetail(Model& model, const Piece& piece)
 {
+    /// The first of four levels ends this many times the group's size away.
+    constexpr float FirstLevelReach = 1.9f;
     const NodeId near = model.AddMeshNode("Near", Model::Root, piece.Mesh);
     const NodeId far = model.AddMeshNode("Far", Model::Root, piece.FarMesh);
-    const NodeId farthest = model.AddNode("Farthest");
-    model.Node(farthest).Mesh = model.Node(far).Mesh;
 
     Json levels;
-    for (const auto& [node, height] : {std::pair(near, 0.16), std::pair(far, 0.08), std::pair(farthest, 0.04)})
-        levels.push_back({{"height", height}, {"nodes", Json::array({node})}});
-    model.AddComponent(Model::Root, {{"type", "LodGroup"}, {"levels", std::move(levels)}});
+    for (const double height : {0.32, 0.16, 0.08, 0.04})
+        levels.push_back({{"height", height}, {"nodes", Json::array({levels.empty() ? near : far})}});
+    model.AddComponent(Model::Root,
+                       {{"type", "LodGroup"}, {"size", piece.NearDistance / FirstLevelReach}, {"levels", levels}});
 }
 
 void AddNightLights(Model& model, const std::vector<Vec3>& lamps)
@@ -74,6 +75,7 @@ Vec2 WindowUv(WindowTone tone, float down)
 void Piece::AddSolid(const MeshBuilder& shapes)
 {
     Mesh.Append(shapes);
+    FarMesh.Append(shapes);
     Solid.Append(shapes);
 }
 
@@ -85,13 +87,15 @@ void Piece::Block(Vec3 corner, Vec3 opposite)
 Model Piece::ToModel() const
 {
     Model model(Name);
-    if (FarMesh.IsEmpty())
+    if (NearDistance == 0)
         model.Node(Model::Root).Mesh = model.AddMesh(Mesh);
     else
         AddLevelsOfDetail(model, *this);
 
-    if (Kind == PieceKind::Ground)
-        model.AddComponent(Model::Root, {{"type", "MeshRenderer"}, {"castShadows", false}});
+    for (NodeId node = 0; node < std::ssize(model.Nodes()); ++node) {
+        if (Kind == PieceKind::Ground && model.Node(node).Mesh)
+            model.AddComponent(node, {{"type", "MeshRenderer"}, {"castShadows", false}});
+    }
     DescribeMaterials(model);
     AddNightLights(model, Lamps);
     return model;

@@ -5,6 +5,7 @@
 #include "sandbox/content/town/Trees.h"
 
 #include <array>
+#include <utility>
 
 namespace Quarro::Sandbox {
 
@@ -21,7 +22,7 @@ constexpr Color Bluestone = Rgb(0x7C8B98);
 
 /// The rectangular slabs lie a little below the mosaic that covers their middle.
 constexpr float SlabLevel = -0.02f;
-constexpr float RoseRadius = 9.0f;
+constexpr float RoseRadius = 3.6f;
 constexpr float MosaicRadius = 34.0f;
 /// The middle of the strip between the open ground and the street, where everything stands.
 constexpr float Margin = (SquareOpenDistance + KerbDistance) / 2;
@@ -44,21 +45,43 @@ void LayCompassRose(MeshBuilder& mesh)
     });
 }
 
-/// Courses of slabs round the rose, crossed by sixteen spokes.
-void LayCourses(MeshBuilder& mesh, float inner, float outer, int slabs)
+/// A ring of slabs laid in bond, with a ray of red ones in each of sixteen directions.
+void LayCourse(MeshBuilder& mesh, float inner, float outer, int slabs, bool isShifted, Dice& dice)
 {
-    constexpr int Spokes = 16;
+    constexpr int Rays = 16;
+    const float step = 360.0f / static_cast<float>(slabs);
+    for (int slab = 0; slab < slabs; ++slab) {
+        const float from = step * (static_cast<float>(slab) - (isShifted ? 0.0f : 0.5f));
+        const bool isRay = !isShifted && slab % (slabs / Rays) == 0;
+        const Color stone = Blend(Sandstone, isRay ? Redstone : Pavement, isRay ? 0.6f : dice.Range(0, 0.7f));
+        // Each course reaches under the next, whose corners lie elsewhere.
+        const float lap = outer + 0.06f;
+        mesh.Paint(Shade(stone, dice.Range(0.91f, 1.03f)));
+        mesh.Face({Around(from, inner), Around(from, lap, SlabLevel / 2), Around(from + step, lap, SlabLevel / 2),
+                   Around(from + step, inner)});
+    }
+}
+
+void LayCourses(MeshBuilder& mesh, float inner, float outer, int courses, int slabs)
+{
     Dice dice(slabs);
-    const int courses = Math::RoundToInt((outer - inner) / 1.4f);
-    const float depth = (outer - inner) / static_cast<float>(courses) / 2;
-    const float width = 180.0f / static_cast<float>(slabs);
-    for (const float radius : Shapes::Spread(inner, outer, courses)) {
-        for (int slab = 0; slab < slabs; ++slab) {
-            const float yaw = 2 * width * static_cast<float>(slab);
-            const bool isSpoke = slab % (slabs / Spokes) == 0;
-            mesh.Paint(Shade(isSpoke ? Blend(Sandstone, Redstone, 0.55f) : Sandstone, dice.Range(0.93f, 1.03f)));
-            mesh.Face({Around(yaw - width, radius - depth), Around(yaw - width, radius + depth),
-                       Around(yaw + width, radius + depth), Around(yaw + width, radius - depth)});
+    const float half = (outer - inner) / static_cast<float>(courses) / 2;
+    bool isShifted = false;
+    for (const float radius : Shapes::Spread(inner, outer, courses))
+        LayCourse(mesh, radius - half, radius + half, slabs, std::exchange(isShifted, !isShifted), dice);
+}
+
+/// Square slabs up to the edge of the mosaic; none is wasted beneath it.
+void LayCorners(MeshBuilder& mesh)
+{
+    constexpr int Slabs = 50;
+    constexpr float Half = KerbDistance / Slabs;
+    Dice dice(1);
+    for (const float z : Shapes::Spread(-KerbDistance, KerbDistance, Slabs)) {
+        for (const float x : Shapes::Spread(-KerbDistance, KerbDistance, Slabs)) {
+            if (glm::length(glm::abs(Vec2(x, z)) + Half) > MosaicRadius)
+                mesh.Paint(Shade(Pavement, dice.Range(0.93f, 1.02f)))
+                    .Floor(Vec2(x, z) - Half, Vec2(x, z) + Half, SlabLevel);
         }
     }
 }
@@ -69,15 +92,17 @@ Piece SquareGround()
     piece.Block({-KerbDistance, -2, -KerbDistance}, {KerbDistance, 0, KerbDistance});
 
     MeshBuilder& mesh = piece.Mesh;
-    Shapes::Paving(mesh, Vec2(-KerbDistance), Vec2(KerbDistance), SlabLevel, 3.125f, Pavement);
+    LayCorners(mesh);
     LayCompassRose(mesh);
-    LayCourses(mesh, RoseRadius + 0.6f, 20, 48);
-    LayCourses(mesh, 21, MosaicRadius, 96);
+    LayCourses(mesh, RoseRadius + 0.3f, 10, 11, 48);
+    LayCourses(mesh, 10.5f, 20, 11, 80);
+    LayCourses(mesh, 21, MosaicRadius, 9, 96);
 
     // The borders lie on top, where they hide the seams between rings of different counts.
     constexpr float BorderLevel = 0.008f;
-    Circle(mesh, RoseRadius - 0.2f, RoseRadius + 0.7f, BorderLevel, 48, Bluestone, Shade(Bluestone, 0.92f));
-    Circle(mesh, 19.9f, 21.1f, BorderLevel, 96, Bluestone, Cream);
+    Circle(mesh, RoseRadius - 0.1f, RoseRadius + 0.35f, BorderLevel, 48, Bluestone, Cream);
+    Circle(mesh, 9.95f, 10.55f, BorderLevel, 80, Redstone, Shade(Redstone, 0.92f));
+    Circle(mesh, 19.9f, 21.1f, BorderLevel, 96, Bluestone, Shade(Bluestone, 0.9f));
     Circle(mesh, MosaicRadius - 0.1f, MosaicRadius + 1.3f, BorderLevel, 96, Redstone, Shade(Redstone, 0.93f));
     Shapes::Radially(mesh, 4, [&] {
         mesh.Paint(Bluestone).Floor(Vec2(-SquareOpenDistance), {SquareOpenDistance, 0.8f - SquareOpenDistance}, 0);

@@ -36,13 +36,13 @@ void MarkApproach(MeshBuilder& mesh)
 }
 
 /// The southern kerb and pavement of a block; four of them, turned, close the ring.
-void PaveSide(MeshBuilder& mesh)
+void PaveSide(MeshBuilder& mesh, float slab)
 {
     constexpr float Inner = KerbDistance - KerbWidth;
     mesh.Paint(Shade(Palette::Pavement, 1.1f)).Floor({-KerbDistance, -KerbDistance}, {Inner, -Inner}, 0);
     mesh.Paint(Shade(Palette::Pavement, 0.9f));
     mesh.Panel({0, -KerbHeight, -KerbDistance}, {KerbDistance, 0, 0}, {0, KerbHeight, 0});
-    Shapes::Paving(mesh, {-Inner, -Inner}, {FrontDistance, -FrontDistance}, 0, 1.9f, Palette::Pavement);
+    Shapes::Paving(mesh, {-Inner, -Inner}, {FrontDistance, -FrontDistance}, 0, slab, Palette::Pavement);
 }
 
 } // namespace
@@ -74,18 +74,20 @@ Piece Street()
 
 Piece BlockGround(int floor)
 {
-    Piece piece{"block", PieceKind::Ground};
+    Piece piece{.Name = "block", .Kind = PieceKind::Ground, .NearDistance = 115};
     piece.Block({-KerbDistance, -SlabThickness, -KerbDistance}, {KerbDistance, 0, KerbDistance});
-    Shapes::Radially(piece.Mesh, 4, [&] { PaveSide(piece.Mesh); });
+    Shapes::Radially(piece.Mesh, 4, [&] { PaveSide(piece.Mesh, 1.3f); });
+    Shapes::Radially(piece.FarMesh, 4, [&] { PaveSide(piece.FarMesh, BlockPitch); });
     const Color color = static_cast<BlockFloor>(floor) == BlockFloor::Lawn ? Palette::Grass : Palette::Concrete;
     Shapes::Paving(piece.Mesh, Vec2(-FrontDistance), Vec2(FrontDistance), 0, 7.7f, color);
+    piece.FarMesh.Paint(color).Floor(Vec2(-FrontDistance), Vec2(FrontDistance), 0);
     return piece;
 }
 
 Piece Avenue(int treeKind)
 {
     constexpr float SetBack = 1.0f;
-    Piece piece{"avenue"};
+    Piece piece{.Name = "avenue", .NearDistance = 85};
     Dice dice(treeKind);
     for (const float x : {-30.0f, -16.0f, 2.0f, 24.0f, 38.0f}) {
         PlantTree(piece, {x, 0, SetBack}, static_cast<TreeKind>(treeKind), dice);

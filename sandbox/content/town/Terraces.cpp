@@ -210,7 +210,7 @@ void Build(MeshBuilder& mesh, const House& house, Detail detail)
 
 Piece Terrace(int variant)
 {
-    Piece piece{"terrace", PieceKind::Building};
+    Piece piece{.Name = "terrace", .Kind = PieceKind::Building, .NearDistance = 105};
     for (const House& house : Design(variant)) {
         Build(piece.Mesh, house, Detail::Near);
         Build(piece.FarMesh, house, Detail::Far);

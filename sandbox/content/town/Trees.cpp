@@ -17,10 +17,13 @@ void AddTrunk(MeshBuilder& mesh, float radius, float height)
     mesh.Paint(DarkWood).Lathe({}, {{radius * 1.3f, -RootDepth}, {radius * 0.75f, height}}, 5, Open);
 }
 
-void AddBroadleaf(MeshBuilder& mesh, float crown, Color color, int boughs, Dice& dice)
+void AddBroadleaf(MeshBuilder& mesh, float crown, Color color, int boughs, Detail detail, Dice& dice)
 {
     const float middle = 2.6f + crown;
     AddTrunk(mesh, crown * 0.1f, middle);
+    if (detail == Detail::Far)
+        return Shapes::Foliage(mesh, {0, middle + crown * 0.1f, 0}, Vec3(1.18f, 1.1f, 1.18f) * crown, color, dice);
+
     Shapes::Foliage(mesh, {0, middle + crown * 0.2f, 0}, Vec3(crown), color, dice);
     for (const float yaw : Shapes::Spread(0, 360, boughs)) {
         const Vec3 center = Around(yaw, crown * 0.72f, middle - crown * dice.Range(0.1f, 0.4f));
@@ -58,24 +61,19 @@ void AddPalm(MeshBuilder& mesh, Dice& dice)
     });
 }
 
-} // namespace
-
-void PlantTree(Piece& piece, Vec3 foot, TreeKind kind, Dice& dice)
+void AddTree(MeshBuilder& mesh, Vec3 foot, TreeKind kind, Detail detail, Dice dice)
 {
-    piece.Solid.Lathe(foot, {{0.3f, -RootDepth}, {0.25f, 4}}, 5);
-
-    MeshBuilder& mesh = piece.Mesh;
     const float yaw = dice.Range(0, 360);
     const auto placed = mesh.At(foot, Vec3(0, yaw, 0), Vec3(dice.Range(0.92f, 1.08f)));
     switch (kind) {
     case TreeKind::Lime:
-        return AddBroadleaf(mesh, 1.8f, Blend(Leaf, Yellow, 0.12f), 2, dice);
+        return AddBroadleaf(mesh, 1.8f, Blend(Leaf, Yellow, 0.12f), 2, detail, dice);
     case TreeKind::Oak:
-        return AddBroadleaf(mesh, 3.2f, Leaf, 3, dice);
+        return AddBroadleaf(mesh, 3.2f, Leaf, 3, detail, dice);
     case TreeKind::Blossom:
-        return AddBroadleaf(mesh, 2.1f, Pink, 3, dice);
+        return AddBroadleaf(mesh, 2.1f, Pink, 3, detail, dice);
     case TreeKind::Maple:
-        return AddBroadleaf(mesh, 2.6f, Orange, 2, dice);
+        return AddBroadleaf(mesh, 2.6f, Orange, 2, detail, dice);
     case TreeKind::Cypress:
         AddTrunk(mesh, 0.2f, 1.6f);
         return Shapes::Foliage(mesh, {0, 4.4f, 0}, {1.05f, 4.4f, 1.05f}, Pine, dice);
@@ -86,9 +84,19 @@ void PlantTree(Piece& piece, Vec3 foot, TreeKind kind, Dice& dice)
     }
 }
 
+} // namespace
+
+void PlantTree(Piece& piece, Vec3 foot, TreeKind kind, Dice& dice)
+{
+    const Dice shape(dice.Below(1000));
+    AddTree(piece.Mesh, foot, kind, Detail::Near, shape);
+    AddTree(piece.FarMesh, foot, kind, Detail::Far, shape);
+    piece.Solid.Lathe(foot, {{0.3f, -RootDepth}, {0.25f, 4}}, 5);
+}
+
 Piece Tree(int kind)
 {
-    Piece piece{"tree"};
+    Piece piece{.Name = "tree", .Kind = PieceKind::Building, .NearDistance = 90};
     Dice dice(kind);
     PlantTree(piece, {}, static_cast<TreeKind>(kind), dice);
     return piece;
