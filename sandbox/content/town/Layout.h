@@ -168,7 +168,7 @@ inline constexpr std::array Places{
     Place{"square", {SquareCenter, 0}},
     Place{"park", {{15.0f, PavementHeight, 276.0f}, 0}},
     Place{"harbour", {{100.0f, QuayHeight, 95.0f}, 180}},
-    Place{"beach", {{-250.0f, 1.5f, 62.0f}, 180}},
+    Place{"beach", {{-250.0f, 2.0f, 62.0f}, 180}},
     Place{"hill", {HillTop + Vec3(0, 0, -14), 180}},
     Place{"runway", {RunwayStart + Vec3(25, 0, -8), 60}},
 };
