@@ -55,6 +55,8 @@ NativeWindow::VideoSystem::VideoSystem(WindowMode mode)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (mode == WindowMode::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm"); // Wayland's library complains aloud when tried in vain.
 
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (mode == WindowMode::Desktop && (!started || ShowsNothing(SDL_GetCurrentVideoDriver()))) {

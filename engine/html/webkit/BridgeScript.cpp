@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view Installer = R"js((password) => {
     'use strict';
+    if (location.protocol === 'about:')
+        return;
+
     const port = window.webkit.messageHandlers.quarro;
     const stringify = JSON.stringify;
     // Half a surrogate pair has no UTF-8 form.

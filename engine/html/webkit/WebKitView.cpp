@@ -69,9 +69,7 @@ void WebKitView::Load(const std::string& address)
         return;
     }
     webkit_web_view_load_uri(m_View.get(), address.c_str());
-    // Read back, for WebKit's spelling of it.
-    m_Address = CurrentAddress();
-    m_IsLeavingUnasked = false;
+    m_IsLoadRequested = true;
 }
 
 void WebKitView::Execute(std::string_view script)
@@ -146,22 +144,15 @@ void WebKitView::ReportFailure(const std::string& address, const std::string& re
 // the game did not ask for is noticed, and its response is where it is turned away.
 void WebKitView::HandleLoadChanged(WebKitLoadEvent event)
 {
-    switch (event) {
-    case WEBKIT_LOAD_STARTED:
-        m_IsLeavingUnasked = CurrentAddress() != m_Address;
-        break;
-    case WEBKIT_LOAD_REDIRECTED:
-        if (!m_IsLeavingUnasked)
+    if (event == WEBKIT_LOAD_STARTED) {
+        m_IsLeavingUnasked = !std::exchange(m_IsLoadRequested, false);
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+        if (!std::exchange(m_IsLeavingUnasked, false))
             m_Address = CurrentAddress();
-        break;
-    case WEBKIT_LOAD_COMMITTED:
-        // A blank page has no response to turn away.
-        if (m_IsLeavingUnasked)
-            Load(m_Address);
-        break;
-    case WEBKIT_LOAD_FINISHED:
+        else if (CurrentAddress() != m_Address)
+            Load(m_Address); // A blank page has no response to turn away.
+    } else if (event == WEBKIT_LOAD_FINISHED) {
         m_IsLeavingUnasked = false;
-        break;
     }
 }
 
@@ -175,17 +166,20 @@ gboolean WebKitView::HandleLoadFailed(WebKitLoadEvent /*event*/, const char* add
     return TRUE; // No error page of the browser's.
 }
 
+bool WebKitView::MayShow(WebKitResponsePolicyDecision* decision) const
+{
+    WebKitURIResponse* const response = webkit_response_policy_decision_get_response(decision);
+    const bool isReload = WithoutFragment(webkit_uri_response_get_uri(response)) == m_Address;
+    return (!m_IsLeavingUnasked || isReload) &&
+           webkit_uri_response_get_status_code(response) < SOUP_STATUS_BAD_REQUEST &&
+           webkit_response_policy_decision_is_mime_type_supported(decision);
+}
+
 gboolean WebKitView::HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)
 {
-    bool isAllowed = type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-        WebKitResponsePolicyDecision* const response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
-        const guint status =
-            webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
-        isAllowed = !m_IsLeavingUnasked && status < SOUP_STATUS_BAD_REQUEST &&
-                    webkit_response_policy_decision_is_mime_type_supported(response);
-    }
-
+    const bool isAllowed = type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE
+                               ? MayShow(WEBKIT_RESPONSE_POLICY_DECISION(decision))
+                               : type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
     if (isAllowed)
         webkit_policy_decision_use(decision);
     else

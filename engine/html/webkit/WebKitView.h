@@ -36,7 +36,8 @@ private:
     gboolean HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     void HandleTermination(WebKitWebProcessTerminationReason reason);
 
-    /// Of the top frame, or of where it is going. It has no fragment.
+    bool MayShow(WebKitResponsePolicyDecision* decision) const;
+    /// Of the top frame, without its fragment.
     std::string CurrentAddress() const;
     void ReportFailure(const std::string& address, const std::string& reason);
 
@@ -49,8 +50,9 @@ private:
     GlibHandle<WebKitWebView> m_View;
 
     std::string m_Password;
-    /// The address that the game asked for, or where the server redirected it.
+    /// Where the last load that the game asked for has led.
     std::string m_Address;
+    bool m_IsLoadRequested = false;
     bool m_IsLeavingUnasked = false;
     /// What WebKit reported, in order. It is raised once WebKit's own calls have returned.
     std::deque<std::function<void()>> m_Reports;
