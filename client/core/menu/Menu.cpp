@@ -8,6 +8,10 @@
 #include "client/core/settings/Settings.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/NetworkClient.h"
+#include "client/players/LocalPlayer.h"
+#include "client/players/RemotePlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/http/HttpClient.h"
@@ -30,6 +34,11 @@ std::string CommitOnline(std::string_view online)
 std::string SavedNickName()
 {
     return Preferences::Get().GetString(ServerList::NickNameKey);
+}
+
+Json Describe(const Players::Player& player, const std::string& name)
+{
+    return {{"id", player.ID()}, {"name", name}, {"score", player.Score}, {"ping", player.Ping}};
 }
 
 } // namespace
@@ -96,6 +105,7 @@ Task<std::string> Menu::GetOnline()
 void Menu::RegisterBindings()
 {
     WebViewSystem::RegisterForEvent("StartGame", [this] { StartGame(); });
+    WebViewSystem::RegisterForEvent("UpdatePlayersList", UpdatePlayersList);
     WebViewSystem::RegisterForEvent("UpdatePlayers", UpdatePlayers);
 }
 
@@ -129,6 +139,18 @@ void Menu::SetupServices() const
 {
     OnStartServices.Raise();
     OnStartAnalytics.Raise();
+}
+
+void Menu::UpdatePlayersList()
+{
+    Json players = Json::array();
+    for (const auto& [id, player] : Pools::Players().Items())
+        players.push_back(Describe(*player, player->Object().Name()));
+
+    const Json list = {{"count", players.size()},
+                       {"local", Describe(Pools::Players().LocalPlayer(), Game::Network().NickName())},
+                       {"players", players}};
+    WebViewSystem::ExecuteJavaScript(fmt::format("window.onUpdatePlayersList({})", DumpJson(list)));
 }
 
 void Menu::UpdatePlayers()

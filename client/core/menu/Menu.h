@@ -36,6 +36,7 @@ private:
     static void SaveConnectInfo(const std::string& server, const std::string& nickName);
     void StartGame();
     void SetupServices() const;
+    static void UpdatePlayersList();
     static void UpdatePlayers();
 
     RoutineScope m_Routines;

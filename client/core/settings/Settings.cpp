@@ -78,6 +78,7 @@ void Settings::Apply()
         WorldStream::SetDistance(Current().DrawDistance + CellSize);
         WorldStream::RequestUpdate(UpdateRequestType::Complete);
     }
+    UpdateClouds();
 }
 
 void Settings::UpdateClouds()

@@ -4,6 +4,9 @@
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/Scripting.h"
+#include "client/players/LocalPlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +37,12 @@ void SendKeyEvent(const std::string& keyName)
     WebViewSystem::OnReceiveKeyEvent.Raise(keyName);
 }
 
+void NextWeapon()
+{
+    if (Pools::Find())
+        Pools::Players().LocalPlayer().Items().NextWeapon();
+}
+
 } // namespace
 
 void BindPageRequests()
@@ -44,6 +53,7 @@ void BindPageRequests()
     WebViewSystem::RegisterForEvent("SendChatInput", WebViewSystem::SendChatInput);
     WebViewSystem::RegisterForEvent("SetChatInputStatus", WebViewSystem::SetChatInputStatus);
     WebViewSystem::RegisterForEvent("SendKeyEvent", SendKeyEvent);
+    WebViewSystem::RegisterForEvent("NextWeapon", NextWeapon);
     WebViewSystem::RegisterForEvent("SetCustomMediaFeature", WebViewSystem::SetCustomMediaFeature);
 }
 
