@@ -1,5 +1,9 @@
 #include "tests/scenes/support/SceneFixture.h"
 
+#include "client/players/LocalPlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
+#include "engine/scene/SceneObject.h"
 #include "sandbox/web/WebServer.h"
 #include "tests/scenes/support/Complaints.h"
 #include "tests/support/Paths.h"
@@ -15,9 +19,14 @@ constexpr int WindowWidth = 960;
 constexpr int WindowHeight = 540;
 
 /// The client's own side of having joined.
-void WaitUntilPlaying(GameClient& game, bool /*isSpawned*/)
+void WaitUntilPlaying(GameClient& game, bool isSpawned)
 {
     game.WaitForMenu();
+    if (!isSpawned)
+        return;
+    const Players::LocalPlayer& player = Pools::Players().LocalPlayer();
+    game.WaitFor([&] { return player.Object().IsActive() && player.IsCharacterStarted() && !player.IsFreezed(); },
+                 "the player to stand in the world");
 }
 
 } // namespace

@@ -38,7 +38,8 @@ protected:
 
     /// Starts the client on `m_Launch`, after ending the one before. The data folder stays.
     GameClient& Launch();
-    /// Launches it and waits until it plays under that name.
+    /// Launches it and waits until it has joined under that name and, if the server spawns players, stands in the
+    /// world.
     GameClient& Join(const std::string& nickName = "Alice");
     OtherClient& JoinOther(const std::string& nickName = "Bob", std::vector<std::string> environment = {});
     /// Ends the client as when its window is closed.
