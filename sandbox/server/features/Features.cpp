@@ -15,6 +15,7 @@ void AddFeatures(Realm& realm)
     AddScores(realm);
     AddTravel(realm);
     AddLooks(realm);
+    AddGestures(realm);
 
     // Fighting
     AddHealth(realm);

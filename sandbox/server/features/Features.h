@@ -20,6 +20,7 @@ void AddSyncRelay(Realm& realm);
 void AddScores(Realm& realm);
 void AddTravel(Realm& realm);
 void AddLooks(Realm& realm);
+void AddGestures(Realm& realm);
 
 // Fighting
 void AddHealth(Realm& realm);

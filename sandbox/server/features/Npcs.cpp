@@ -1,6 +1,7 @@
 #include "sandbox/content/town/Layout.h"
 #include "sandbox/server/Realm.h"
 #include "sandbox/server/features/Features.h"
+#include "sandbox/server/wire/AnimationRequest.h"
 #include "sandbox/server/wire/Axes.h"
 
 #include <algorithm>
@@ -38,11 +39,8 @@ Vec3 OnSquare(float east, float north)
 
 Post Animation(const Npc& npc, std::string_view clip, bool isLooped)
 {
-    const std::size_t slash = clip.find('/');
-    Payload payload;
-    payload.I32(npc.Id).ShortText(clip.substr(0, slash)).ShortText(clip.substr(slash + 1)).Float(1.0f);
-    // One that is not looped holds its last pose.
-    return {Rpc::NpcApplyAnimation, payload.Bit(isLooped).Bit(false).Bit(false).Bit(!isLooped).I32(0)};
+    const AnimationEnd end = isLooped ? AnimationEnd::Loop : AnimationEnd::Freeze;
+    return {Rpc::NpcApplyAnimation, AddAnimationRequest(Payload().I32(npc.Id), clip, end)};
 }
 
 Post Walk(const Npc& npc)
