@@ -8,6 +8,7 @@
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
+#include "client/players/abilities/drive/Drive.h"
 #include "client/players/animations/WalkStyle.h"
 #include "client/players/movement/KinematicCharacterMovement.h"
 #include "client/players/rig/ModelSwap.h"
@@ -194,7 +195,11 @@ void Actor::ApplyAnimation(AnimationPlaybackParams playbackParams)
 
 void Actor::ClearAnimations()
 {
-    m_Requests.Start(WhenStarted([](Character& character) { character.StopAbility<AnimationPlayback>(); }));
+    m_Requests.Start(WhenStarted([](Character& character) {
+        character.StopAbility<AnimationPlayback>();
+        if (Drive* drive = character.GetAbility<Drive>(); drive && drive->IsGettingIn())
+            drive->StopAbility();
+    }));
 }
 
 void Actor::MoveToPoint(Vec3 position, float speed, bool findHeight, float findHeightOffset)

@@ -9,7 +9,10 @@
 #include "client/network/protocol/Orvel.h"
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/Death.h"
+#include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
+#include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +25,7 @@ namespace {
 using namespace Network;
 
 constexpr float SpawnHealth = 100.0f;
+constexpr float NearestVehicleSeconds = 0.25f;
 
 struct PageKey {
     std::string_view Name;
@@ -33,6 +37,7 @@ constexpr PageKey PageKeys[] = {
     {"Fire", PadKeys::KEY_FIRE},
     {"F", PadKeys::KEY_SECONDARY_ATTACK},
     {"Handbrake", PadKeys::KEY_HANDBRAKE},
+    {"2", PadKeys::KEY_SUBMISSION},
     {"Alt", PadKeys::KEY_WALK},
     {"AnalogUp", PadKeys::KEY_ANALOG_UP},
     {"AnalogLeft", PadKeys::KEY_ANALOG_LEFT},
@@ -67,6 +72,7 @@ void LocalPlayer::OnStart()
         WebViewSystem::OnReceiveKeyEvent.Subscribe([this](const std::string& keyName) { OnReceiveKeyEvent(keyName); }));
     m_Subscriptions.push_back(
         Items().OnWeaponsChanged.Subscribe([this](std::uint8_t slot) { OnWeaponsChanged(slot); }));
+    m_NearestVehicleTimer.emplace(NearestVehicleSeconds, [this] { UpdateNearestVehicles(); });
 }
 
 void LocalPlayer::OnFixedUpdate()
@@ -167,6 +173,28 @@ void LocalPlayer::SetInterior(std::uint8_t id)
     Lighting::SetInterior(id);
 }
 
+void LocalPlayer::SendEnterVehicleNotification(std::uint16_t vehicleID, bool isPassenger)
+{
+    PacketData data = PacketData::Create();
+    data.Write(vehicleID);
+    data.Write(static_cast<std::uint8_t>(isPassenger));
+    SendRPC(RPC_Type::EnterVehicle, data, PacketReliability::RELIABLE_SEQUENCED);
+}
+
+void LocalPlayer::SendExitVehicleNotification() const
+{
+    PacketData data = PacketData::Create();
+    data.Write(Vehicle()->ID);
+    SendRPC(RPC_Type::ExitVehicle, data, PacketReliability::RELIABLE_SEQUENCED);
+}
+
+void LocalPlayer::UpdateNearestVehicles()
+{
+    const bool isNear = Pools::Vehicles().GetNearest(Object().Position(), Drive::MaxDistanceToVehicle) != nullptr;
+    if (std::exchange(m_HasNearestVehicle, isNear) != isNear)
+        WebViewSystem::ExecuteJavaScript(fmt::format("interface('Hud').hasNearestVehicle = {}", isNear));
+}
+
 bool LocalPlayer::AllowedRecentering() const
 {
     return MainControls::Get().OnFoot().MoveY().ReadFloat() > 0.0f && Player::AllowedRecentering();
@@ -188,7 +216,7 @@ void LocalPlayer::OnCharacterStarted()
 void LocalPlayer::OnReceiveKeyEvent(const std::string& keyName)
 {
     const PageKey* key = std::ranges::find(PageKeys, keyName, &PageKey::Name);
-    if (Controller() && key != std::end(PageKeys))
+    if (Controller() && key != std::end(PageKeys) && (key->Key != PadKeys::KEY_SUBMISSION || InVehicle()))
         Controller()->Keys[key->Key] = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/tasks/Intervals.h"
 #include "client/network/protocol/PacketType.h"
 #include "client/players/Player.h"
 
@@ -46,6 +47,10 @@ public:
 
     void SetInterior(std::uint8_t id);
 
+    /// For the driving ability: the player has reached the door, or begins to get out.
+    static void SendEnterVehicleNotification(std::uint16_t vehicleID, bool isPassenger);
+    void SendExitVehicleNotification() const;
+
     /// A hit that this client has worked out for another player's weapon. Only the server lowers the health.
     void Damage(Player* fromPlayer, Collider* collider) override;
 
@@ -69,6 +74,7 @@ private:
 
     Routine SpawnAtSpawnPoint();
     void OnReceiveKeyEvent(const std::string& keyName);
+    void UpdateNearestVehicles();
     void SendDeathNotification() const;
     static void SendGiveTakeDamageEvent(bool isTakeDamage, std::uint16_t hitID, float damage, int weaponID,
                                         int bodyPart);
@@ -90,6 +96,7 @@ private:
     std::optional<SpawnInfo> m_SpawnInfo;
     bool m_IsSpectating = false;
     int m_Interior = 0;
+    bool m_HasNearestVehicle = false;
     /// What a death notice names as the cause: nobody, with nothing.
     std::uint8_t m_LastDamageType = 255;
     std::uint16_t m_LastDamagePlayerID = 65535;
@@ -100,6 +107,7 @@ private:
     std::vector<std::uint8_t> m_ChangedWeaponSlots;
 
     Subscriptions m_Subscriptions;
+    std::optional<ScopedInterval> m_NearestVehicleTimer;
     /// Counts the resets, by which a spawn that was waiting through one knows that it is void.
     unsigned m_Despawns = 0;
 };

@@ -6,6 +6,7 @@
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/Crouch.h"
+#include "client/players/abilities/drive/Drive.h"
 #include "client/players/animations/Animations.h"
 #include "client/players/items/WeaponConvertTable.h"
 #include "client/players/rig/Character.h"
@@ -108,7 +109,7 @@ void LocalPlayer::SendIfNeeded(PacketType type, const Record& record, Record& la
 
 void LocalPlayer::SendOnFootFullSyncData(bool force)
 {
-    if (!NetworkUpdate() && !force)
+    if ((!NetworkUpdate() && !force) || IsWaitingForVehicle())
         return;
 
     OnFootSyncData record;
@@ -126,11 +127,12 @@ void LocalPlayer::SendOnFootFullSyncData(bool force)
 
 SpecialAction LocalPlayer::GetSpecialAction() const
 {
-    for (const Ability* ability : Controller()->ActiveAbilities()) {
-        if (ability->Is<Crouch>())
-            return SpecialAction::Duck;
-    }
-    return SpecialAction::None;
+    const Drive& drive = *Controller()->GetAbility<Drive>();
+    if (drive.IsGettingIn())
+        return SpecialAction::EnterVehicle;
+    if (drive.IsGettingOut())
+        return SpecialAction::ExitVehicle;
+    return Controller()->IsAbilityTypeActive<Crouch>() ? SpecialAction::Duck : SpecialAction::None;
 }
 
 int LocalPlayer::GetAnimationID() const

@@ -2,9 +2,12 @@
 
 #include "client/core/helpers/F.h"
 #include "client/players/abilities/AnimationPlayback.h"
+#include "client/players/abilities/drive/Drive.h"
 #include "client/players/items/WeaponConvertTable.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
+#include "client/vehicles/BaseVehicle.h"
+#include "client/vehicles/parts/VehicleSeat.h"
 #include "client/world/definitions/BaseDefinition.h"
 #include "client/world/water/WaterArea.h"
 #include "engine/assets/Template.h"
@@ -69,6 +72,52 @@ void Player::SetNetworkUpdateStatus(bool status)
         Controller()->Movement()->SetVelocity({});
 }
 
+Vehicles::Controllers::BaseVehicle* Player::Vehicle() const
+{
+    return m_Vehicle.Get();
+}
+
+void Player::SetVehicle(Vehicles::Controllers::BaseVehicle* vehicle)
+{
+    m_Vehicle = vehicle;
+}
+
+Vehicles::VehicleSeat* Player::DriveSeat() const
+{
+    return Controller() ? Controller()->GetAbility<Drive>()->SelectedSeat() : nullptr;
+}
+
+std::uint8_t Player::DriveSeatIndex() const
+{
+    const Vehicles::VehicleSeat* seat = DriveSeat();
+    return seat ? seat->Index() : 0;
+}
+
+void Player::PutInVehicle(std::uint16_t vehicleID, std::uint8_t seat)
+{
+    if (!Controller())
+        return;
+    ResetPositionChange();
+    Controller()->GetAbility<Drive>()->PutInVehicle(vehicleID, seat);
+}
+
+void Player::RemoveFromVehicle(bool immediate)
+{
+    Drive* drive = Controller() ? Controller()->GetAbility<Drive>() : nullptr;
+    if (!drive || !drive->IsActive())
+        return;
+    if (immediate)
+        drive->StopAbility();
+    else
+        drive->RequestToExitVehicle();
+}
+
+void Player::OnWaitedVehicle(int id)
+{
+    if (m_WaitingVehicle == id)
+        m_WaitingVehicle.reset();
+}
+
 std::vector<WaterArea*> Player::ActiveWaterObjects() const
 {
     std::vector<WaterArea*> waters;
@@ -99,6 +148,7 @@ Task<void> Player::SetPosition(Vec3 position, bool findHeight)
 {
     if (Character* character = Controller())
         character->StopAbility<AnimationPlayback>();
+    RemoveFromVehicle(true);
     return Actor::SetPosition(position, findHeight);
 }
 

@@ -6,7 +6,16 @@
 #include "client/world/water/IWaterListener.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+namespace Quarro::Vehicles {
+class VehicleSeat;
+}
+
+namespace Quarro::Vehicles::Controllers {
+class BaseVehicle;
+}
 
 namespace Quarro::Players {
 
@@ -32,6 +41,26 @@ public:
     bool NetworkUpdate() const { return m_NetworkUpdate; }
     virtual void SetNetworkUpdateStatus(bool status);
 
+    /// The vehicle that the player has taken a seat in, or null. The driving ability sets it.
+    Vehicles::Controllers::BaseVehicle* Vehicle() const;
+    void SetVehicle(Vehicles::Controllers::BaseVehicle* vehicle);
+    bool InVehicle() const { return static_cast<bool>(m_Vehicle); }
+    /// The seat that the player is making for, sits on or is leaving; null otherwise.
+    Vehicles::VehicleSeat* DriveSeat() const;
+    /// 0 is the driver's, and also what a player without a seat gives.
+    std::uint8_t DriveSeatIndex() const;
+    bool IsDriver() const { return InVehicle() && DriveSeatIndex() == 0; }
+    bool IsPassenger() const { return InVehicle() && DriveSeatIndex() != 0; }
+
+    /// These two do nothing without a character.
+    void PutInVehicle(std::uint16_t vehicleID, std::uint8_t seat);
+    void RemoveFromVehicle(bool immediate);
+
+    /// While a put-in waits for its vehicle to be built, the player reports nothing from on foot.
+    bool IsWaitingForVehicle() const { return m_WaitingVehicle.has_value(); }
+    void SetWaitingVehicle(int id) { m_WaitingVehicle = id; }
+    void OnWaitedVehicle(int id);
+
     /// The waters that the player stands or swims in, in the order of entering.
     std::vector<WaterArea*> ActiveWaterObjects() const;
     void OnWaterEnter(WaterArea& waterObject) override;
@@ -39,7 +68,7 @@ public:
     /// Only the capsule counts, not the hit boxes on the limbs.
     bool TouchesWaterWith(const Collider& collider) const override;
 
-    /// First ends a scripted animation.
+    /// First ends a scripted animation, and leaves any vehicle.
     Task<void> SetPosition(Vec3 position, bool findHeight) override;
 
     void OnDisable() override;
@@ -53,6 +82,8 @@ protected:
 
 private:
     bool m_NetworkUpdate = true;
+    Handle<Vehicles::Controllers::BaseVehicle> m_Vehicle;
+    std::optional<int> m_WaitingVehicle;
     EntityItems m_Items;
     const Items::WeaponInfo* m_HeldWeapon = nullptr;
     Handle<SceneObject> m_WeaponModel;

@@ -7,6 +7,7 @@
 #include "client/players/abilities/Crouch.h"
 #include "client/players/abilities/Death.h"
 #include "client/players/abilities/Jump.h"
+#include "client/players/abilities/drive/Drive.h"
 #include "client/players/items/WeaponConvertTable.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
@@ -90,7 +91,15 @@ void RemotePlayer::StoreOnFootFullSyncData(const Network::OnFootSyncData& record
 
     SetHealth(record.Health);
     SetArmour(record.Armour);
+    if (record.SpecialAction != SpecialAction::EnterVehicle && record.SpecialAction != SpecialAction::ExitVehicle)
+        RemoveFromVehicle(true);
     ApplySpecialAction(record.SpecialAction);
+}
+
+void RemotePlayer::OnEnterVehicle(std::uint16_t vehicleID, bool isPassenger)
+{
+    if (Controller())
+        Controller()->GetAbility<Drive>()->EnterVehicle(vehicleID, isPassenger);
 }
 
 void RemotePlayer::ApplySpecialAction(SpecialAction action)

@@ -35,6 +35,9 @@ public:
 
     void StoreOnFootFullSyncData(const Network::OnFootSyncData& record);
 
+    /// The player has reached a vehicle's door.
+    void OnEnterVehicle(std::uint16_t vehicleID, bool isPassenger);
+
     void OnFixedUpdate() override;
     void OnUpdate() override;
     void OnDisable() override;

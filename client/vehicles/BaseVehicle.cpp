@@ -62,8 +62,13 @@ void BaseVehicle::OnDisable()
 
 void BaseVehicle::Remove()
 {
-    for (Players::Player* player : PlayersInside())
-        RemovePlayerInside(*player);
+    for (Players::Player* player : PlayersInside()) {
+        player->RemoveFromVehicle(true);
+        if (std::ranges::count(PlayersInside(), player) > 0) {
+            Log::Warning("Detected an attempt to remove a player from the transport twice");
+            RemovePlayerInside(*player);
+        }
+    }
 
     // Its id may be used again within this frame, for a vehicle in the same place.
     Object().Destroy();
@@ -145,6 +150,15 @@ std::vector<Players::Player*> BaseVehicle::PlayersInside() const
             players.push_back(occupant.Player.Get());
     }
     return players;
+}
+
+Players::Player* BaseVehicle::GetPlayerOnSeat(const VehicleSeat& seat) const
+{
+    for (Players::Player* player : PlayersInside()) {
+        if (player->DriveSeatIndex() == seat.Index())
+            return player;
+    }
+    return nullptr;
 }
 
 void BaseVehicle::AddPlayerInside(Players::Player& player)

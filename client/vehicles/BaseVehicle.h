@@ -117,6 +117,7 @@ public:
     /// The side, left or right, that faces a point in the world.
     VehiclePartSide GetRelativeSide(Vec3 position) const;
     std::vector<Players::Player*> PlayersInside() const;
+    Players::Player* GetPlayerOnSeat(const VehicleSeat& seat) const;
     void AddPlayerInside(Players::Player& player);
     /// When it is the driver, this also gives up the wheel and the controls.
     void RemovePlayerInside(Players::Player& player);

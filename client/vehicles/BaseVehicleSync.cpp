@@ -54,7 +54,9 @@ void BaseVehicle::SendUnoccupiedSyncData()
     if (glm::distance(Object().Position(), m_LastSyncData.Position) < SmallestMovement || !IsNearestToLocalPlayer())
         return;
 
+    const Players::LocalPlayer& reporter = Pools::Players().LocalPlayer();
     m_LastSyncData = {.VehicleID = ID,
+                      .Seat = static_cast<std::uint8_t>(reporter.IsPassenger() ? reporter.DriveSeatIndex() : 0),
                       .Roll = Object().Right(),
                       .Direction = Object().Forward(),
                       .Position = Object().Position(),

@@ -6,6 +6,7 @@
 #include "client/interface/camera/ICameraTarget.h"
 #include "client/interface/camera/IFramedVehicle.h"
 #include "client/players/LocalPlayer.h"
+#include "client/vehicles/BaseVehicle.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "engine/async/Time.h"
@@ -101,7 +102,11 @@ void MainCamera::SetTarget(ICameraTarget& target, CameraMode mode)
 void MainCamera::BackToTarget()
 {
     m_TargetTracking = true;
-    SetTarget(Pools::Players().LocalPlayer(), CameraMode::Ped);
+    Players::LocalPlayer& player = Pools::Players().LocalPlayer();
+    if (player.InVehicle())
+        SetTarget(*player.Vehicle(), CameraMode::Vehicle);
+    else
+        SetTarget(player, CameraMode::Ped);
 }
 
 void MainCamera::Reset()

@@ -50,6 +50,17 @@ void SetPlayerFacingAngle(PacketData& data)
     Local().SetRotation(WireSpace::ToYaw(data.ReadFloat()));
 }
 
+void PutPlayerInVehicle(PacketData& data)
+{
+    const std::uint16_t vehicleID = data.ReadUInt16();
+    Local().PutInVehicle(vehicleID, data.ReadByte());
+}
+
+void RemovePlayerFromVehicle(PacketData& /*data*/)
+{
+    Local().RemoveFromVehicle(false);
+}
+
 void SetPlayerHealth(PacketData& data)
 {
     Local().SetHealth(data.ReadFloat());
@@ -94,6 +105,8 @@ void RegisterLocalPlayerHandlers()
     RakNetClient::OnRPC(RPC_Type::RequestSpawn) += RequestSpawn;
     RakNetClient::OnRPC(RPC_Type::SetPlayerPos) += SetPlayerPos;
     RakNetClient::OnRPC(RPC_Type::SetPlayerFacingAngle) += SetPlayerFacingAngle;
+    RakNetClient::OnRPC(RPC_Type::PutPlayerInVehicle) += PutPlayerInVehicle;
+    RakNetClient::OnRPC(RPC_Type::RemovePlayerFromVehicle) += RemovePlayerFromVehicle;
     RakNetClient::OnRPC(RPC_Type::SetPlayerHealth) += SetPlayerHealth;
     RakNetClient::OnRPC(RPC_Type::SetPlayerArmour) += SetPlayerArmour;
     RakNetClient::OnRPC(RPC_Type::ResetPlayerWeapons) += ResetPlayerWeapons;

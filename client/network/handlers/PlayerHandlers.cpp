@@ -83,6 +83,20 @@ void ClearAnimations(PacketData& data)
         player->ClearAnimations();
 }
 
+void EnterVehicle(PacketData& data)
+{
+    RemotePlayer* player = ReadRemotePlayer(data);
+    const std::uint16_t vehicleID = data.ReadUInt16();
+    if (player)
+        player->OnEnterVehicle(vehicleID, data.ReadByte() == 1);
+}
+
+void ExitVehicle(PacketData& data)
+{
+    if (RemotePlayer* player = ReadRemotePlayer(data))
+        player->RemoveFromVehicle(false);
+}
+
 void SetPlayerSkin(PacketData& data)
 {
     if (Player* player = Pools::Players().Get(data.ReadInt32()))
@@ -126,6 +140,8 @@ void RegisterPlayerHandlers()
     RakNetClient::OnRPC(RPC_Type::WorldPlayerDeath) += WorldPlayerDeath;
     RakNetClient::OnRPC(RPC_Type::ApplyAnimation) += ApplyAnimation;
     RakNetClient::OnRPC(RPC_Type::ClearAnimations) += ClearAnimations;
+    RakNetClient::OnRPC(RPC_Type::EnterVehicle) += EnterVehicle;
+    RakNetClient::OnRPC(RPC_Type::ExitVehicle) += ExitVehicle;
     RakNetClient::OnRPC(RPC_Type::SetPlayerSkin) += SetPlayerSkin;
     RakNetClient::OnRPC(RPC_Type::SetPlayerColor) += SetPlayerColor;
     RakNetClient::OnRPC(RPC_Type::ShowPlayerNameTag) += ShowPlayerNameTag;

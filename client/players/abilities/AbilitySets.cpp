@@ -10,6 +10,7 @@
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/Moving.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
+#include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
 
 namespace Quarro {
@@ -21,6 +22,7 @@ void AddPlayerAbilities(AbilityList& abilities, Character& character)
     abilities.Add<Death>(character);
     abilities.Add<AlignToPoint>(character);
     abilities.Add<MoveToPoint>(character);
+    abilities.Add<Drive>(character);
     abilities.Add<Climbing>(character);
     abilities.Add<Jump>(character);
     abilities.Add<Fall>(character);

@@ -1,5 +1,6 @@
 #include "client/players/abilities/AnimationPlayback.h"
 
+#include "client/players/Player.h"
 #include "client/players/abilities/Death.h"
 #include "client/players/abilities/Moving.h"
 #include "client/players/animations/Animations.h"
@@ -21,7 +22,8 @@ AnimationPlayback::AnimationPlayback()
 
 bool AnimationPlayback::CanStartAbility()
 {
-    return !Owner().IsAbilityTypeActive<Death>();
+    const Players::Player* player = Owner().Player();
+    return !(player && player->InVehicle()) && !Owner().IsAbilityTypeActive<Death>();
 }
 
 bool AnimationPlayback::ShouldStopActiveAbility(const Ability& activeAbility) const

@@ -199,6 +199,10 @@ void Character::UpdateKeys()
 {
     if (!m_IsLocal || WebViewSystem::InputFocused())
         return;
+    if (m_Player->InVehicle()) {
+        Keys[PadKeys::KEY_CROUCH] = Game::Controls().Vehicle().Beep().IsPressed();
+        return;
+    }
     Keys[PadKeys::KEY_HANDBRAKE] = Game::Input().GetButton("Aiming");
     Keys[PadKeys::KEY_FIRE] = Game::Controls().Main().Fire().IsPressed();
 }
