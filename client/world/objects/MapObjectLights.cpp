@@ -1,6 +1,8 @@
 #include "client/world/objects/MapObjectLights.h"
 
+#include "client/world/lights/LightsCulling.h"
 #include "client/world/models/LightModelData.h"
+#include "client/world/time/WorldTime.h"
 #include "engine/assets/Material.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +11,8 @@ namespace Quarro {
 namespace {
 
 constexpr float GlowBrightness = 3.0f;
+/// Metres.
+constexpr float CullingRadius = 25.0f;
 
 } // namespace
 
@@ -16,14 +20,21 @@ MapObjectLights::MapObjectLights(const Data::LightModelData& lightData) : m_Glow
 {
     for (const Handle<Light>& light : lightData.Lights)
         m_Lights.emplace_back(*light);
-    SetEnabled(false);
+    SetEnabled(WorldTime::IsNight());
     if (m_Lights.empty())
         return;
 
     SetGlowColor(lightData.Lights.front()->Tint * GlowBrightness);
+    if (auto* const culling = Global::LightsCulling::Find())
+        culling->AddObject(this, lightData.Object().Position(), CullingRadius,
+                           [this](bool culled) { OnLightsCulled(culled); });
 }
 
-MapObjectLights::~MapObjectLights() = default;
+MapObjectLights::~MapObjectLights()
+{
+    if (auto* const culling = Global::LightsCulling::Find())
+        culling->RemoveObject(this);
+}
 
 void MapObjectLights::SetEnabled(bool enabled)
 {
@@ -35,7 +46,11 @@ void MapObjectLights::SetEnabled(bool enabled)
     }
 }
 
-void MapObjectLights::SetPosition(const Vec3&) {}
+void MapObjectLights::SetPosition(const Vec3& position)
+{
+    if (auto* const culling = Global::LightsCulling::Find())
+        culling->SetPosition(this, position);
+}
 
 void MapObjectLights::SetGlowColor(const Color& color) const
 {

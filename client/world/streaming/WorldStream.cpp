@@ -1,7 +1,9 @@
 #include "client/world/streaming/WorldStream.h"
 
+#include "client/interface/camera/MainCamera.h"
 #include "client/world/streaming/WorldCell.h"
 #include "client/world/streaming/WorldItem.h"
+#include "client/world/time/WorldTime.h"
 #include "engine/async/Jobs.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
@@ -10,8 +12,25 @@
 #include <utility>
 
 namespace Quarro {
+namespace {
 
-WorldStream::WorldStream(SceneObject* mapRoot) : m_MapRoot(mapRoot) {}
+/// Whatever the camera follows is a stream target already; a camera on its own has to be one.
+void OnChangeTarget(CameraMode mode, SceneObject* /*target*/)
+{
+    SceneObject& camera = MainCamera::Get().Object();
+    if (mode == CameraMode::Ped || mode == CameraMode::Vehicle)
+        WorldStream::RemoveTarget(camera);
+    else
+        WorldStream::AddTarget(camera, 0.0f, true);
+}
+
+} // namespace
+
+WorldStream::WorldStream(SceneObject* mapRoot) : m_MapRoot(mapRoot)
+{
+    if (MainCamera* const camera = MainCamera::Find())
+        m_CameraChanges = camera->OnChangeTarget.Subscribe(&OnChangeTarget);
+}
 
 WorldStream::~WorldStream()
 {
@@ -67,6 +86,7 @@ void WorldStream::ScheduleJob()
     if (!m_Targets.Prepare(m_UpdateJob) && m_UpdateJob.Result.Changed.empty())
         return;
     m_UpdateJob.Result.ModelDistance = m_Distance;
+    m_UpdateJob.Result.Hour = WorldTime::TimeOfDay();
     m_UpdateJobHandle = Jobs::Run([this] { m_UpdateJob.Execute(m_Cells); });
 }
 

@@ -6,6 +6,7 @@
 #include "client/world/streaming/UpdateJob.h"
 #include "engine/async/Future.h"
 #include "engine/async/Task.h"
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ public:
     /// Loads started in one physics step.
     static constexpr int MaxParallelLoadings = 10;
 
-    /// The items' objects are made under `mapRoot`.
+    /// The items' objects are made under `mapRoot`. Make it after the camera rig, whose camera it then follows
+    /// whenever that follows nobody.
     explicit WorldStream(SceneObject* mapRoot = nullptr);
     /// Waits for the job.
     ~WorldStream();
@@ -87,6 +89,7 @@ private:
     void RequestUpdateAround(const CellId& cell, UpdateRequestType type);
 
     Handle<SceneObject> m_MapRoot;
+    Subscription m_CameraChanges;
     float m_Distance = 0.0f;
     CellTable m_Cells;
     StreamTargets m_Targets;

@@ -1,5 +1,8 @@
 #include "client/world/time/WorldTime.h"
 
+#include "client/world/objects/MapObjectPlace.h"
+#include "client/world/streaming/WorldCell.h"
+#include "client/world/streaming/WorldStream.h"
 #include "client/world/time/SolarModel.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,6 +16,22 @@ constexpr float NightSolarTime = 0.45f;
 void Place(SceneObject& body, const Vec3& direction)
 {
     body.SetLocalPose(direction, Math::LookRotation(-direction));
+}
+
+void SwitchMapLights()
+{
+    for (const auto& [id, cell] : WorldStream::Cells()) {
+        for (const std::shared_ptr<WorldItem>& item : cell->Items()) {
+            if (auto* const object = item->ModelsObject() ? dynamic_cast<MapObjectPlace*>(item.get()) : nullptr)
+                object->SetLightsEnabled(WorldTime::IsNight());
+        }
+    }
+}
+
+void UpdateLights()
+{
+    if (WorldStream::Find())
+        WorldStream::WaitForFinishUpdateQueuesJob(&SwitchMapLights);
 }
 
 } // namespace
@@ -41,6 +60,7 @@ void WorldTime::UpdateTime()
     m_LunarTime = sky.LunarTime;
     m_IsNight = m_SolarTime <= NightSolarTime;
 
+    UpdateLights();
     OnTimeUpdate.Raise();
 }
 
