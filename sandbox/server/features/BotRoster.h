@@ -2,6 +2,7 @@
 
 #include "sandbox/server/ServerOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,9 +10,16 @@
 /// How the bots that were asked for are shared out, and what they are called. They are numbered from 0.
 namespace Quarro::Sandbox::Server::BotRoster {
 
+/// One in three drives, until the streets near the square have two cars to a round.
+inline int MotoristCount(const ServerOptions& options)
+{
+    constexpr int MostMotorists = 12;
+    return std::min(options.Bots / 3, MostMotorists);
+}
+
 inline int StrollerCount(const ServerOptions& options)
 {
-    return options.Bots;
+    return options.Bots - MotoristCount(options);
 }
 
 /// Unique for the first few hundred, and numbered after that.

@@ -21,6 +21,9 @@ void AddFeatures(Realm& realm)
     AddHealth(realm);
 
     // Vehicles
+    AddGarage(realm);
+    AddParking(realm);
+    AddVehicleCommands(realm);
 
     // Sound
 
@@ -31,6 +34,7 @@ void AddFeatures(Realm& realm)
     // Its inhabitants
     AddNpcs(realm);
     AddStrollers(realm);
+    AddMotorists(realm);
 }
 
 } // namespace Quarro::Sandbox::Server

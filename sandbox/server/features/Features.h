@@ -26,6 +26,9 @@ void AddGestures(Realm& realm);
 void AddHealth(Realm& realm);
 
 // Vehicles
+void AddGarage(Realm& realm);
+void AddParking(Realm& realm);
+void AddVehicleCommands(Realm& realm);
 
 // Sound
 
@@ -36,5 +39,6 @@ void AddTour(Realm& realm);
 // Its inhabitants
 void AddNpcs(Realm& realm);
 void AddStrollers(Realm& realm);
+void AddMotorists(Realm& realm);
 
 } // namespace Quarro::Sandbox::Server
