@@ -25,8 +25,9 @@ bool ReadFlag(PacketData& data)
 
 Quat ReadRotation(PacketData& data)
 {
-    const Vec4 xyzw{data.ReadFloat(), data.ReadFloat(), data.ReadFloat(), data.ReadFloat()};
-    return WireSpace::SwapEulerAxes(Quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z));
+    Quat rotation;
+    data.ReadNormQuat(rotation.w, rotation.x, rotation.y, rotation.z);
+    return WireSpace::SwapEulerAxes(rotation);
 }
 
 void WorldVehicleAdd(PacketData& data)

@@ -15,10 +15,8 @@ constexpr std::size_t UnusedCreationBits = 8 + 32 + 32 + 8 + 8 + 8;
 
 Post Addition(const Vehicle& vehicle)
 {
-    const Quat rotation = RotationOf(vehicle.Heading);
     Payload payload;
-    payload.U16(vehicle.Id).I32(vehicle.Model.Id).Vector(vehicle.Position);
-    payload.Vector({rotation.x, rotation.y, rotation.z}).Float(rotation.w);
+    payload.U16(vehicle.Id).I32(vehicle.Model.Id).Vector(vehicle.Position).PackedRotation(RotationOf(vehicle.Heading));
     payload.U8(vehicle.Model.FirstColor).U8(vehicle.Model.SecondColor).Float(FullHealth);
     return {Rpc::WorldVehicleAdd, payload.Zeros(UnusedCreationBits)};
 }
