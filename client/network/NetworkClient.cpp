@@ -81,6 +81,12 @@ void NetworkClient::PacketReceive(PacketType id, PacketData& data)
     case PacketType::ID_PLAYER_SYNC:
         OnPlayerSync(data);
         break;
+    case PacketType::ID_VEHICLE_SYNC:
+        OnVehicleSync(data);
+        break;
+    case PacketType::ID_PASSENGER_SYNC:
+        OnPassengerSync(data);
+        break;
 
     // Vehicles
     case PacketType::ID_UNOCCUPIED_SYNC:

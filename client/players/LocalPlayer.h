@@ -79,6 +79,9 @@ private:
     static void SendGiveTakeDamageEvent(bool isTakeDamage, std::uint16_t hitID, float damage, int weaponID,
                                         int bodyPart);
 
+    void SendVehicleSyncData(bool force);
+    void SendPassengerFullSyncData(bool force);
+    void SendDriveFullSyncData(bool force);
     void SendOnFootFullSyncData(bool force);
     void SendAimSyncData();
     void SendWeaponsSyncData();

@@ -1,4 +1,5 @@
 #include "client/core/helpers/F.h"
+#include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/protocol/WireSpace.h"
@@ -12,6 +13,7 @@
 #include "client/players/rig/Character.h"
 #include "client/players/sync/SyncChanges.h"
 #include "client/players/sync/SyncEncoding.h"
+#include "client/vehicles/wheeled/Automobile.h"
 #include "engine/async/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -20,9 +22,11 @@ namespace Quarro::Players {
 namespace {
 
 using namespace Network;
+using namespace Vehicles::Controllers;
 
 /// Seconds between records. A state that has not changed is repeated only now and then.
 constexpr float SyncInterval = 0.03f;
+constexpr float PassengerSyncInterval = 0.05f;
 constexpr float RepeatInterval = 0.5f;
 constexpr float IdleAimInterval = 1.0f;
 
@@ -47,6 +51,35 @@ void FillWalkingAxes(Record& record)
     record.UpDownAnalog = SyncEncoding::FromDigitalAxis(controls.OnFoot().MoveY().ReadFloat());
 }
 
+/// A wheeled vehicle's pedals also press keys, which is how the other clients learn of them.
+void FillDrivingControls(DriveSyncData& record, const BaseVehicle& vehicle, Character& driver)
+{
+    const auto* wheeled = dynamic_cast<const WheeledVehicle*>(&vehicle);
+    if (!wheeled) {
+        record.LeftRightAnalog = SyncEncoding::FromAxis(DeviceInput::Get().GetAxis("Horizontal"));
+        record.UpDownAnalog = SyncEncoding::FromAxis(DeviceInput::Get().GetAxis("Vertical"));
+        return;
+    }
+
+    const Vehicles::WheeledVehiclePhysics& physics = wheeled->Physics();
+    record.LeftRightAnalog = SyncEncoding::FromAxis(physics.SteerInput);
+    record.UpDownAnalog = SyncEncoding::FromAxis(physics.ThrottleInput);
+
+    constexpr float PedalThreshold = 0.01f;
+    for (const auto& [pedal, key] :
+         {std::pair(physics.ThrottleInput, PadKeys::KEY_SPRINT), std::pair(physics.BrakeInput, PadKeys::KEY_JUMP),
+          std::pair(physics.HandBrakeInput, PadKeys::KEY_HANDBRAKE)}) {
+        if (pedal > PedalThreshold)
+            driver.Keys[key] = true;
+    }
+}
+
+WheeledVehicle* TrailerOf(const BaseVehicle& vehicle)
+{
+    const auto* car = dynamic_cast<const Automobile*>(&vehicle);
+    return car ? car->Trailer() : nullptr;
+}
+
 /// This also releases the extended key, so the weapon byte is filled in first.
 std::uint16_t TakeKeys(Character& character)
 {
@@ -67,6 +100,11 @@ void LocalPlayer::SendSyncData(bool force)
 {
     if (!Controller() || m_IsSpectating)
         return;
+
+    if (InVehicle()) {
+        SendVehicleSyncData(force);
+        return;
+    }
 
     SendWeaponsSyncData();
     if (force || SecondsSinceLastRecord() > SyncInterval)
@@ -105,6 +143,54 @@ void LocalPlayer::SendIfNeeded(PacketType type, const Record& record, Record& la
     SendSyncPacket(packet);
     lastSent = record;
     m_LastSendSyncTick = Time::UnscaledNow();
+}
+
+void LocalPlayer::SendVehicleSyncData(bool force)
+{
+    if (!force && SecondsSinceLastRecord() <= (IsDriver() ? SyncInterval : PassengerSyncInterval))
+        return;
+    if (IsPassenger()) {
+        SendPassengerFullSyncData(force);
+        return;
+    }
+
+    SendDriveFullSyncData(force);
+    if (WheeledVehicle* trailer = TrailerOf(*Vehicle()))
+        trailer->SendTrailerSyncData(force);
+}
+
+void LocalPlayer::SendPassengerFullSyncData(bool force)
+{
+    if (!NetworkUpdate() && !force)
+        return;
+
+    PassengerSyncData record{
+        .VehicleID = Vehicle()->ID, .SeatFlags = DriveSeatIndex(), .Position = Object().Position()};
+    FillWalkingAxes(record);
+    FillCondition(record);
+    record.Keys = TakeKeys(*Controller());
+    SendIfNeeded(PacketType::ID_PASSENGER_SYNC, record, m_LastPassengerSyncData, force, IsPassengerSyncDataEquals,
+                 SyncData::WritePassengerPacket);
+}
+
+void LocalPlayer::SendDriveFullSyncData(bool force)
+{
+    if (!NetworkUpdate() && !force)
+        return;
+
+    const BaseVehicle& vehicle = *Vehicle();
+    const WheeledVehicle* trailer = TrailerOf(vehicle);
+    DriveSyncData record{.VehicleID = vehicle.ID,
+                         .Rotation = WireSpace::SwapEulerAxes(vehicle.Object().Rotation()),
+                         .Position = vehicle.Object().Position(),
+                         .MoveSpeed = vehicle.Body().Velocity() / SyncData::VehicleSpeedScale,
+                         .VehicleHealth = vehicle.Health,
+                         .TrailerID = trailer ? trailer->ID : std::uint16_t{0}};
+    FillDrivingControls(record, vehicle, *Controller());
+    FillCondition(record);
+    record.Keys = TakeKeys(*Controller());
+    SendIfNeeded(PacketType::ID_VEHICLE_SYNC, record, m_LastDriveSyncData, force, IsDriveSyncDataEquals,
+                 SyncData::WriteDrivePacket);
 }
 
 void LocalPlayer::SendOnFootFullSyncData(bool force)

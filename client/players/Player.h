@@ -79,6 +79,8 @@ protected:
 
     /// The last record of each kind: sent by the local player, received by a remote one.
     Network::OnFootSyncData m_LastOnFootSyncData;
+    Network::DriveSyncData m_LastDriveSyncData;
+    Network::PassengerSyncData m_LastPassengerSyncData;
 
 private:
     bool m_NetworkUpdate = true;

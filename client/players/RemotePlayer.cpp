@@ -12,6 +12,7 @@
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "client/players/sync/SyncEncoding.h"
+#include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "engine/async/Time.h"
@@ -33,6 +34,9 @@ constexpr float MaxCorrectionSpeed = 5.0f;
 constexpr float TurnRate = 24.0f;
 /// Metres by which a climber is held closer to the wall.
 constexpr float ClimbingLead = 0.25f;
+
+/// Seconds for which a vehicle follows its driver's last record.
+constexpr float DriverRecordLifetime = 1.0f;
 
 } // namespace
 
@@ -73,6 +77,7 @@ void RemotePlayer::OnDisable()
 
     // By the next spawn all of this is stale.
     m_LastOnFootSyncData = {};
+    m_LastDriveSyncData = {};
     m_NetworkUpdateType = NetworkUpdateType::None;
     m_IsPositionReceived = false;
     BlockPositionUpdate.clear();
@@ -96,6 +101,43 @@ void RemotePlayer::StoreOnFootFullSyncData(const Network::OnFootSyncData& record
     ApplySpecialAction(record.SpecialAction);
 }
 
+void RemotePlayer::StoreDriveFullSyncData(const Network::DriveSyncData& record)
+{
+    if (!NetworkUpdate())
+        return;
+
+    if (IsIn(record.VehicleID))
+        Vehicle()->OnReceiveDriveSync(m_LastDriveSyncData, record);
+    m_LastDriveSyncData = record;
+    m_NetworkUpdateType = NetworkUpdateType::Driver;
+    SetHealth(record.Health);
+    SetArmour(record.Armour);
+    TakeSeat(record.VehicleID, 0);
+}
+
+void RemotePlayer::StorePassengerFullSyncData(const Network::PassengerSyncData& record)
+{
+    if (!NetworkUpdate())
+        return;
+
+    m_LastPassengerSyncData = record;
+    m_NetworkUpdateType = NetworkUpdateType::Passenger;
+    SetHealth(record.Health);
+    SetArmour(record.Armour);
+    TakeSeat(record.VehicleID, record.SeatFlags);
+}
+
+bool RemotePlayer::IsIn(std::uint16_t vehicleID) const
+{
+    return InVehicle() && Vehicle()->ID == vehicleID;
+}
+
+void RemotePlayer::TakeSeat(std::uint16_t vehicleID, std::uint8_t seat)
+{
+    if (!IsIn(vehicleID) && !IsWaitingForVehicle())
+        PutInVehicle(vehicleID, seat);
+}
+
 void RemotePlayer::OnEnterVehicle(std::uint16_t vehicleID, bool isPassenger)
 {
     if (Controller())
@@ -117,7 +159,16 @@ void RemotePlayer::OnUpdate()
     if (!Controller() || !NetworkUpdate())
         return;
 
-    if (std::exchange(m_NetworkUpdateType, NetworkUpdateType::None) == NetworkUpdateType::OnFoot) {
+    const NetworkUpdateType arrived = std::exchange(m_NetworkUpdateType, NetworkUpdateType::None);
+    if (InVehicle()) {
+        if (arrived == NetworkUpdateType::Driver && IsIn(m_LastDriveSyncData.VehicleID))
+            Vehicle()->Health = m_LastDriveSyncData.VehicleHealth;
+        if (IsDriver())
+            ApplyDriverControls();
+        return;
+    }
+
+    if (arrived == NetworkUpdateType::OnFoot) {
         ApplyWeapon();
         ApplyTargetPosition();
     }
@@ -127,7 +178,9 @@ void RemotePlayer::OnUpdate()
 
 void RemotePlayer::OnFixedUpdate()
 {
-    if (Controller())
+    if (IsDriver())
+        Vehicle()->UpdateNetwork(DriverRecordLifetime);
+    else if (Controller() && !InVehicle())
         CorrectPosition();
 }
 
@@ -173,6 +226,22 @@ void RemotePlayer::ApplyOnFootControls()
     character.SetKeys(m_LastOnFootSyncData.Keys);
     if (character.Keys[PadKeys::KEY_JUMP])
         character.StartAbility<Jump>();
+}
+
+void RemotePlayer::ApplyDriverControls()
+{
+    Character& character = *Controller();
+    HorizontalMovement = SyncEncoding::ToAxis(m_LastDriveSyncData.LeftRightAnalog);
+    character.SetKeys(m_LastDriveSyncData.Keys);
+
+    if (const auto* wheeled = dynamic_cast<Vehicles::Controllers::WheeledVehicle*>(Vehicle())) {
+        const auto pedal = [&](PadKeys key) { return character.Keys[key] ? 1.0f : 0.0f; };
+        Vehicles::WheeledVehiclePhysics& physics = wheeled->Physics();
+        physics.SteerInput = HorizontalMovement;
+        physics.ThrottleInput = pedal(PadKeys::KEY_SPRINT);
+        physics.BrakeInput = pedal(PadKeys::KEY_JUMP);
+        physics.HandBrakeInput = pedal(PadKeys::KEY_HANDBRAKE);
+    }
 }
 
 void RemotePlayer::ApplyRotation()

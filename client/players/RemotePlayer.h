@@ -34,6 +34,9 @@ public:
     void Remove(bool isQuitGame);
 
     void StoreOnFootFullSyncData(const Network::OnFootSyncData& record);
+    /// These two also seat a player who is not in the vehicle that they name.
+    void StoreDriveFullSyncData(const Network::DriveSyncData& record);
+    void StorePassengerFullSyncData(const Network::PassengerSyncData& record);
 
     /// The player has reached a vehicle's door.
     void OnEnterVehicle(std::uint16_t vehicleID, bool isPassenger);
@@ -49,6 +52,9 @@ private:
     void ApplyWeapon();
     void ApplyTargetPosition();
     void ApplyOnFootControls();
+    bool IsIn(std::uint16_t vehicleID) const;
+    void TakeSeat(std::uint16_t vehicleID, std::uint8_t seat);
+    void ApplyDriverControls();
     void ApplyRotation();
     void CorrectPosition();
     bool FollowsPositions() const;

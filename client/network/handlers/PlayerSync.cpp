@@ -26,4 +26,14 @@ void OnPlayerSync(PacketData& data)
     HandOver(data, SyncData::ReadOnFootPacket, &RemotePlayer::StoreOnFootFullSyncData);
 }
 
+void OnVehicleSync(PacketData& data)
+{
+    HandOver(data, SyncData::ReadDrivePacket, &RemotePlayer::StoreDriveFullSyncData);
+}
+
+void OnPassengerSync(PacketData& data)
+{
+    HandOver(data, SyncData::ReadPassengerPacket, &RemotePlayer::StorePassengerFullSyncData);
+}
+
 } // namespace Quarro::Network
