@@ -13,7 +13,7 @@ namespace Quarro {
 
 namespace {
 
-constexpr const char* DefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* DefaultFontFile = "/usr/share/fonts/opentype/inter/Inter-Medium.otf";
 constexpr int PageSize = 1024;
 /// Beyond this the cache starts afresh: chat can bring any number of different characters.
 constexpr int MaxPages = 4;
