@@ -88,7 +88,7 @@ window.App = {
 };
 
 quarro.on('ShowDownloadConfirmation', kibibytes => {
-    const message = `The game needs to download ${formatSize(kibibytes)} before you can play.`;
+    const message = `Download ${formatSize(kibibytes)} to start playing.`;
     showDialog('New content is ready', message, { offersDownload: true });
 });
 element('confirm').addEventListener('click', () => quarro.emit('UpdateDownloadConfirmed'));

@@ -10,9 +10,12 @@ export class Keyboard {
     #element = byId('keyboard');
     #layout = 0;
     #isShifted = false;
+    #kind = null;
 
     constructor() {
         this.#build();
+        // The nickname's field has the focus before anyone knows that the screen will be touched.
+        window.addEventListener('touchend', ({ target }) => target === document.activeElement && this.show(this.#kind));
         window.addEventListener('message', ({ data }) => {
             if (data?.type === 'openKeyboard')
                 quarro.emit('OpenKeyboard', data.text ?? '');
@@ -20,11 +23,14 @@ export class Keyboard {
     }
 
     show(kind) {
-        this.#setShown(kind === 'game' && usesTouch());
+        this.#kind = kind;
+        const shown = kind === 'game' && usesTouch();
+        setShown(this.#element, shown);
+        document.body.classList.toggle('typing', shown);
     }
 
     hide() {
-        this.#setShown(false);
+        this.show(null);
     }
 
     /** What the player entered on the system's keyboard. */
@@ -35,11 +41,6 @@ export class Keyboard {
         field.value = text;
         field.dispatchEvent(new Event('input', { bubbles: true }));
         field.dispatchEvent(new Event('change', { bubbles: true }));
-    }
-
-    #setShown(shown) {
-        setShown(this.#element, shown);
-        document.body.classList.toggle('typing', shown);
     }
 
     #build() {
