@@ -121,6 +121,7 @@ void Game::StartGame()
 {
     WebViewSystem::AddChatMessage("{FFFFFF}Quarro Online", WebViewSystem::NoticeColor);
     UI::Background().SetActive(false);
+    UI::SetHudStatus(true);
 }
 
 void Game::Quit()

@@ -22,6 +22,7 @@ void Registration()
     RegisterCameraHandlers();
 
     // The page
+    RegisterRadarHandlers();
     RegisterChatHandlers();
     RegisterScriptHandlers();
 

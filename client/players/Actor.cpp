@@ -1,6 +1,8 @@
 #include "client/players/Actor.h"
 
 #include "client/core/Game.h"
+#include "client/interface/tags/ActorTags.h"
+#include "client/interface/ui/UI.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/protocol/Orvel.h"
 #include "client/network/protocol/WireSpace.h"
@@ -61,9 +63,31 @@ void Actor::SetMaxHealth(float maxHealth)
     OnHealthChanged();
 }
 
+ActorTags* Actor::Tags() const
+{
+    return m_Tags.Get();
+}
+
 void Actor::SetTagsVisible(bool visible)
 {
     m_IsTagsVisible = visible;
+    if (m_Tags)
+        m_Tags->SetVisible(visible);
+}
+
+void Actor::AddTags()
+{
+    // A load that was given up may have left its tag behind.
+    if (m_Tags || !UI::Find())
+        return;
+    m_Tags = &Object().AddComponent<ActorTags>();
+    m_Tags->SetVisible(m_IsTagsVisible);
+}
+
+void Actor::RemoveTags()
+{
+    if (ActorTags* tags = std::exchange(m_Tags, nullptr).Get())
+        tags->Destroy();
 }
 
 Character* Actor::Controller() const
@@ -117,6 +141,7 @@ Routine Actor::LoadModel(const PedDefinition* modelInfo, bool customMovement)
     m_AssetHandleInLoading = Assets::Load<Template>(modelInfo->PrefabAssetPath);
     co_await Wait::Until([this] { return !IsBeingDestroyed(); });
     OnActorSpawned();
+    AddTags();
 
     AnimationGroupLease walkStyle;
     co_await LoadWalkStyle(walkStyle, modelInfo);
@@ -124,6 +149,7 @@ Routine Actor::LoadModel(const PedDefinition* modelInfo, bool customMovement)
     AssetHandle<Template> handle = std::exchange(m_AssetHandleInLoading, {});
     if (!model || !model->HasChild("Root")) {
         Game::SendWarning("Root was not found for the ped {0} model", modelInfo->Name);
+        RemoveTags();
         co_return;
     }
 
@@ -323,6 +349,7 @@ void Actor::OnDisable()
     m_AssetHandle.Release();
     m_WalkStyle.Release();
 
+    RemoveTags();
     DestroyOtherComponents();
     m_Controller.Reset();
     if (SceneObject* ped = std::exchange(m_Ped, nullptr).Get()) {

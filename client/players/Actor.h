@@ -9,6 +9,7 @@
 #include <functional>
 
 namespace Quarro {
+class ActorTags;
 class Character;
 class Collider;
 class Template;
@@ -46,6 +47,8 @@ public:
     void SetMaxHealth(float maxHealth);
     virtual void SetArmour(float armour) { m_Armour = armour; }
 
+    /// Null until a spawn begins to load, and in a game without a `UI` layer.
+    ActorTags* Tags() const;
     bool IsTagsVisible() const { return m_IsTagsVisible; }
     void SetTagsVisible(bool visible);
 
@@ -117,6 +120,8 @@ private:
     Task<bool> WaitForSpawn();
     Routine WhenStarted(std::function<void(Character&)> request);
 
+    void AddTags();
+    void RemoveTags();
     void TellMoverOfFreeze();
     void DestroyOtherComponents();
     void SendTakeDamageEvent(float damage, int weaponID, int bodyPart) const;
@@ -124,6 +129,7 @@ private:
     std::uint16_t m_ID = 0;
     Handle<SceneObject> m_Ped;
     Handle<Character> m_Controller;
+    Handle<ActorTags> m_Tags;
     bool m_IsTagsVisible = false;
     float m_Health = 0.0f;
     float m_MaxHealth = 100.0f;

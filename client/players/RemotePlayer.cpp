@@ -2,6 +2,7 @@
 
 #include "client/core/helpers/F.h"
 #include "client/core/helpers/Utils.h"
+#include "client/interface/tags/ActorTags.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/abilities/Climbing.h"
 #include "client/players/abilities/Crouch.h"
@@ -43,6 +44,8 @@ constexpr float DriverRecordLifetime = 1.0f;
 void RemotePlayer::SetNameColor(const Color& color)
 {
     m_NameColor = color.WithAlpha(1.0f);
+    if (Tags())
+        Tags()->SetNameColor(m_NameColor);
 }
 
 void RemotePlayer::Spawn(std::uint8_t /*team*/, int skin, Vec3 position, float rotation, std::uint32_t color,

@@ -1,5 +1,6 @@
 #include "sandbox/content/Generators.h"
 
+#include "sandbox/content/interface/InterfacePictures.h"
 #include "sandbox/content/people/People.h"
 #include "sandbox/content/sky/Ambience.h"
 #include "sandbox/content/town/Town.h"
@@ -34,6 +35,7 @@ constexpr Generator Generators[] = {
     AddMap,
     AddFleet,
     AddPartSounds,
+    AddInterfacePictures,
 };
 // clang-format on
 

@@ -271,11 +271,15 @@ void MainCamera::UpdateFollowing(float deltaSeconds)
 }
 
 /// 0 at rest and 1 at full speed, eased.
+Vec3 MainCamera::DrivenVelocity() const
+{
+    const bool isDriving = m_Mode == CameraMode::Vehicle && Target() && FramingOf(m_Target).IsDrivenByLocalPlayer;
+    return isDriving ? m_Target->Velocity() : Vec3();
+}
+
 float MainCamera::SpeedShare() const
 {
-    if (m_Mode != CameraMode::Vehicle || !FramingOf(m_Target).IsDrivenByLocalPlayer)
-        return 0.0f;
-    const float forward = m_TargetTransform->InverseTransformDirection(m_Target->Velocity()).z;
+    const float forward = m_TargetTransform->InverseTransformDirection(DrivenVelocity()).z;
     return Math::IsFinite(forward) ? Math::SmoothStep(0.0f, 1.0f, std::abs(forward) / FullSpeed) : 0.0f;
 }
 

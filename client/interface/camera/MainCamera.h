@@ -52,6 +52,8 @@ public:
     SceneObject* TargetTransform() const { return m_TargetTransform.Get(); }
     /// The camera's own position when nothing is followed.
     Vec3 TargetPosition() const;
+    /// Of the followed vehicle while the local player drives it; otherwise zero.
+    Vec3 DrivenVelocity() const;
     /// The render camera's, as of the last late update.
     Vec3 Position() const { return m_TransformCache; }
     /// The follow camera's pitch, positive downwards.

@@ -3,7 +3,9 @@
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/VirtualControlsManager.h"
 #include "client/core/loading/Loader.h"
+#include "client/interface/map/MiniMap.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/interface/tags/ActorTags.h"
 #include "client/interface/ui/Backdrop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiDocument.h"
@@ -35,6 +37,16 @@ VirtualControlsManager& UI::VirtualControls()
     return VirtualControlsManager::Get();
 }
 
+MiniMap& UI::MiniMap()
+{
+    return *Get().m_MiniMap;
+}
+
+void UI::SetHudStatus(bool status)
+{
+    MiniMap().Object().SetActive(status);
+}
+
 void UI::OnCreate()
 {
     m_Document = &Object().AddComponent<UiDocument>();
@@ -45,6 +57,11 @@ void UI::OnCreate()
     SceneObject* served = DeviceInput::Find() ? &DeviceInput::Get().Object() : nullptr;
     SceneObject::Create("Virtual Controls", &Object()).AddComponent<VirtualControlsManager>(served);
 
+    m_MiniMap = &SceneObject::Create("MiniMap", &Object()).AddComponent<Quarro::MiniMap>();
+    SetHudStatus(false);
+    ActorTags::SystemInitialize();
+
+    m_LoadingFinished.push_back(Loader::OnLoadingFinished.Subscribe([] { MiniMap().Load(); }));
     m_LoadingFinished.push_back(Loader::OnLoadingFinished.Subscribe(RegisterBindings));
 }
 

@@ -7,6 +7,7 @@
 namespace Quarro {
 
 class Font;
+class MiniMap;
 class UiDocument;
 class UiElement;
 class VirtualControlsManager;
@@ -25,6 +26,11 @@ public:
     static SceneObject& Background();
     static VirtualControlsManager& VirtualControls();
 
+    static Quarro::MiniMap& MiniMap();
+
+    /// The radar hears of the player only while the HUD is on, which it is not at first.
+    static void SetHudStatus(bool status);
+
     /// Whether name tags and labels are drawn. The page decides.
     static bool DrawLabelStatus() { return Get().m_DrawLabelStatus; }
     static void SetDrawLabelStatus(bool status) { Get().m_DrawLabelStatus = status; }
@@ -36,6 +42,7 @@ private:
 
     Handle<UiDocument> m_Document;
     Handle<SceneObject> m_Background;
+    Handle<Quarro::MiniMap> m_MiniMap;
     bool m_DrawLabelStatus = true;
     Subscriptions m_LoadingFinished;
 };

@@ -19,6 +19,7 @@ void RegisterVehicleHandlers();
 void RegisterCameraHandlers();
 
 // The page
+void RegisterRadarHandlers();
 void RegisterChatHandlers();
 void RegisterScriptHandlers();
 

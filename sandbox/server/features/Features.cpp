@@ -28,6 +28,7 @@ void AddFeatures(Realm& realm)
     // Sound
 
     // The town
+    AddLandmarks(realm);
     AddTimeOfDay(realm);
     AddTour(realm);
 

@@ -33,6 +33,7 @@ void AddVehicleCommands(Realm& realm);
 // Sound
 
 // The town
+void AddLandmarks(Realm& realm);
 void AddTimeOfDay(Realm& realm);
 void AddTour(Realm& realm);
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "client/core/input/DeviceInput.h"
+#include "client/interface/camera/MainCamera.h"
 #include "client/interface/ui/UI.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tests/client/core/input/InputFixture.h"
 #include "tests/client/interface/page/FakePage.h"
+#include "tests/engine/assets/TestContent.h"
 
 namespace Quarro::Testing {
 
@@ -18,9 +21,12 @@ protected:
         SceneObject::Create("UI").AddComponent<UI>();
     }
 
+    TestContent m_Content;
+    PhysicsWorld m_Physics;
     Renderer m_Renderer;
     FakePage m_Page;
     Camera& m_Camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    MainCamera& m_Rig = m_Camera.Object().AddComponent<MainCamera>();
 };
 
 } // namespace Quarro::Testing

@@ -1,0 +1,174 @@
+#include "client/interface/tags/ActorTags.h"
+
+#include "client/interface/camera/MainCamera.h"
+#include "client/interface/tags/TagPool.h"
+#include "client/interface/ui/UI.h"
+#include "client/players/RemotePlayer.h"
+#include "client/players/rig/Character.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Queries.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiDocument.h"
+
+#include <fmt/format.h>
+
+namespace Quarro {
+
+namespace {
+
+constexpr float HeightAboveHead = 0.4f;
+/// Any nearer to the camera, a tag would be in the way.
+constexpr float NearestDepth = 1.0f;
+
+constexpr const char* MicrophoneAddress = "Assets/Textures/Common/HUD/Microphone.png";
+constexpr double VoiceLingerSeconds = 0.5;
+constexpr float VoicePollSeconds = 0.1f;
+
+UiLength BarWidth(float value)
+{
+    return UiLength::Percent(value > 0.0f ? std::min(value, 100.0f) : 0.0f);
+}
+
+float DistanceToCameraTarget(const Vec3& point)
+{
+    return glm::distance(point, MainCamera::Get().TargetPosition());
+}
+
+} // namespace
+
+void ActorTags::SystemInitialize()
+{
+    UI::Transform().AddComponent<TagPool>();
+}
+
+void ActorTags::SetNameColor(const Color& color)
+{
+    if (m_NickName)
+        m_NickName->Look.TextColor = color;
+}
+
+void ActorTags::SetBubbleText(std::string message, const Color& color, float drawDistance, int durationMilliseconds)
+{
+    if (!m_BubbleText)
+        return;
+    m_BubbleText->SetText(std::move(message));
+    m_BubbleText->Look.TextColor = color;
+    m_BubbleTextDrawDistance = drawDistance;
+    m_BubbleTextDuration = static_cast<float>(durationMilliseconds) / 1000.0f;
+}
+
+void ActorTags::DrawVoiceChatIcon()
+{
+    m_LastVoiceChatActive = Time::UnscaledNow();
+    if (m_VoiceChat && !m_VoiceChatIcon.IsValid())
+        Start(ShowVoiceChatIcon());
+}
+
+void ActorTags::HideVoiceChatIcon()
+{
+    StopRoutines();
+    m_VoiceChatIcon.Release();
+    m_VoiceChat->SetDisplayed(false);
+    m_VoiceChat->Image.reset();
+}
+
+void ActorTags::OnCreate()
+{
+    m_Actor = Object().GetComponent<Entities::Actor>();
+    m_VisualElement = TagPool::Get().Take();
+    m_Box = &Element().Descendant("Box");
+    m_NickName = &Element().Descendant("NickName");
+    m_Health = &Element().Descendant("Health").Descendant("Progress");
+    m_Armour = &Element().Descendant("Armour").Descendant("Progress");
+    m_VoiceChat = &Element().Descendant("Voice");
+    m_BubbleText = &Element().Descendant("BubbleText");
+
+    const auto* player = Object().GetComponent<Players::RemotePlayer>();
+    m_NickName->SetDisplayed(player != nullptr);
+    if (player) {
+        m_NickName->SetText(fmt::format("{} ({})", Object().Name(), player->ID()));
+        SetNameColor(player->NameColor());
+    }
+}
+
+void ActorTags::OnLateUpdate()
+{
+    const std::optional<Vec3> point = FindTagPoint();
+    const Vec3 viewport = point ? MainCamera::Get().RenderCamera().WorldToViewportPoint(*point) : Vec3();
+    Element().SetDisplayed(viewport.z >= NearestDepth);
+    if (!Element().IsDisplayed())
+        return;
+
+    // The box is measured last, so that it is centred also in the frame in which a bubble widens it.
+    ShowBars();
+    ShowBubble(*point);
+    Element().Transform.Translation = UiDocument::FromViewport(viewport) - Vec2(m_Box->Size().x * 0.5f, 0.0f);
+}
+
+void ActorTags::OnDisable()
+{
+    if (m_VisualElement)
+        Element().SetDisplayed(false);
+}
+
+void ActorTags::OnDestroy()
+{
+    // At exit the layer may go first.
+    if (!m_VisualElement || !TagPool::Find())
+        return;
+    HideVoiceChatIcon();
+    TagPool::Get().Return(std::move(m_VisualElement));
+}
+
+std::optional<Vec3> ActorTags::FindTagPoint() const
+{
+    const Character* character = m_Actor ? m_Actor->Controller() : nullptr;
+    const SceneObject* head = character ? character->BoneTransform(Bone::Head) : nullptr;
+    if (!head || !m_Visible || !UI::DrawLabelStatus())
+        return std::nullopt;
+    if (!(DistanceToCameraTarget(head->Position()) < DrawDistance) || IsHidden(head->Position()))
+        return std::nullopt;
+    return head->Position() + Axis::Up * HeightAboveHead;
+}
+
+bool ActorTags::IsHidden(const Vec3& head) const
+{
+    const Physics::Filter scenery{
+        .Layers = LayerMask::Of(Layer::Default), .HitTriggers = false, .Accept = [this](const Collider& collider) {
+            return &collider.Object() != &Object();
+        }};
+    return Physics::CastLine(MainCamera::Get().Object().Position(), head, scenery).has_value();
+}
+
+void ActorTags::ShowBars()
+{
+    m_Health->SetWidth(BarWidth(m_Actor->Health()));
+    m_Armour->SetWidth(BarWidth(m_Actor->Armour()));
+    m_Armour->Parent()->SetDisplayed(m_Actor->Armour() > 0.0f);
+}
+
+void ActorTags::ShowBubble(const Vec3& tagPoint)
+{
+    m_BubbleText->SetDisplayed(m_BubbleTextDuration > 0.0f &&
+                               DistanceToCameraTarget(tagPoint) < m_BubbleTextDrawDistance);
+    if (m_BubbleText->IsDisplayed())
+        m_BubbleTextDuration -= Time::Delta();
+}
+
+Routine ActorTags::ShowVoiceChatIcon()
+{
+    m_VoiceChatIcon = Assets::Load<Texture>(MicrophoneAddress);
+    const std::shared_ptr<Texture> image = co_await m_VoiceChatIcon.Loaded();
+    m_VoiceChat->Image = image;
+    m_VoiceChat->SetDisplayed(true);
+
+    while (Time::UnscaledNow() < m_LastVoiceChatActive + VoiceLingerSeconds)
+        co_await Wait::RealSeconds(VoicePollSeconds);
+    HideVoiceChatIcon();
+}
+
+} // namespace Quarro

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/OwnedElement.h"
+
+#include <optional>
+#include <string>
+
+namespace Quarro {
+
+namespace Entities {
+class Actor;
+}
+
+/// What floats over an actor's head: a player's name, the health and armour bars, a chat bubble and a microphone. It
+/// shows while the actor is near and in sight. It goes on the actor's object, and needs the `UI` layer.
+class ActorTags final : public Component {
+public:
+    /// From the camera's target, in metres.
+    static constexpr float DrawDistance = 30.0f;
+
+    /// For the `UI` layer, once.
+    static void SystemInitialize();
+
+    void SetVisible(bool visible) { m_Visible = visible; }
+    void SetNameColor(const Color& color);
+    /// The bubble's time runs only while it shows, which is within `drawDistance` metres.
+    void SetBubbleText(std::string message, const Color& color, float drawDistance, int durationMilliseconds);
+
+    /// Shows the microphone until half a second after the last call.
+    void DrawVoiceChatIcon();
+    void HideVoiceChatIcon();
+
+    /// The tag in the `UI` tree.
+    UiElement& Element() const { return *m_VisualElement; }
+
+    void OnCreate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    /// Where the tag stands in the world, unless the actor is too far or hidden.
+    std::optional<Vec3> FindTagPoint() const;
+    bool IsHidden(const Vec3& head) const;
+    void ShowBars();
+    void ShowBubble(const Vec3& tagPoint);
+    Routine ShowVoiceChatIcon();
+
+    Handle<Entities::Actor> m_Actor;
+    bool m_Visible = true;
+
+    OwnedElement m_VisualElement;
+    Handle<UiElement> m_Box;
+    Handle<UiElement> m_NickName;
+    Handle<UiElement> m_Health;
+    Handle<UiElement> m_Armour;
+    Handle<UiElement> m_VoiceChat;
+    Handle<UiElement> m_BubbleText;
+
+    float m_BubbleTextDrawDistance = 0.0f;
+    /// Seconds left.
+    float m_BubbleTextDuration = 0.0f;
+
+    double m_LastVoiceChatActive = 0.0;
+    /// Valid while the icon loads or shows.
+    AssetHandle<Texture> m_VoiceChatIcon;
+};
+
+} // namespace Quarro
