@@ -88,7 +88,8 @@ TEST_F(RendererTest, TextPaintedIntoATargetShowsOnAMeshAndSurvivesAsPng)
     const auto sign = std::make_shared<RenderTarget>(128, 128, RenderTarget::Options{.HasMipmaps = true});
     Canvas canvas({128, 128});
     canvas.DrawBox({0, 0, 128, 128}, {.Tint = Colors::Black});
-    EXPECT_EQ(canvas.DrawText(*font, "Щ█", {0, 48}, {.Size = 60, .Tint = Green}), font->Measure("Щ█", 60));
+    EXPECT_EQ(canvas.DrawText(*font, "Щ", {0, 48}, {.Size = 60, .Tint = Green}), font->Measure("Щ", 60));
+    canvas.DrawText(*font, "■", Vec2(90, 32) - font->GetGlyph(U'■', 60).Box.Center(), {.Size = 60, .Tint = Green});
     sign->Paint(canvas);
 
     const auto material = MakeMaterial(Colors::White, Shaders::Unlit);
