@@ -1,6 +1,7 @@
 // Throws datagrams at both ends of a session, in any stage of its life, between stretches of ordinary traffic.
 #include "tests/transport/SimulatedSession.h"
 #include "transport/Signal.h"
+#include "transport/bits/ByteWriter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -40,9 +41,8 @@ Bytes PlausibleDatagram(FuzzedDataProvider& input)
     header.BodyBits = static_cast<std::uint16_t>(body.size() * 8);
 
     Bytes datagram{DatagramFlag::Online};
-    ByteWriter writer(datagram);
-    writer.U24(NearbyNumber(input));
-    WriteFrame(writer, header, body);
+    ByteWriter(datagram).U24(NearbyNumber(input));
+    WriteFrame(datagram, header, body);
     return datagram;
 }
 
@@ -96,7 +96,7 @@ void Play(SimulatedSession& session, FuzzedDataProvider& input)
 void ReadMessages(Endpoint& end)
 {
     for (const Message& message : std::exchange(end.Produced().Messages, {})) {
-        if (message.Data.empty())
+        if (message.Data.size() == 0)
             std::abort();
         ReadSignal(message.Data);
         RefuseCall(message.Data);

@@ -97,16 +97,7 @@ void Client::Disconnect()
 
 bool Client::Send(const BitStream& message, Delivery delivery)
 {
-    if (!HasSocket())
-        return false;
-
-    const Millis now = SocketLoop::Now();
-    auto lock = m_State->Loop->Lock();
-    const bool isQueued = m_State->Protocol.Send(message.Data(), message.BitCount(), delivery, now);
-    lock.unlock();
-    if (isQueued)
-        m_State->Loop->Wake(delivery.Urgency);
-    return isQueued;
+    return HasSocket() && m_State->Loop->Send({}, message, delivery);
 }
 
 std::optional<Message> Client::Receive(Millis timeout)
@@ -123,9 +114,12 @@ bool Client::Flush(Millis timeout)
 
 bool Client::OpenSocket()
 {
+    const auto handover = [&protocol = m_State->Protocol](const Outbox::Letter& letter, ByteView message, Millis now) {
+        protocol.Send(message, letter.Bits, letter.How, now);
+    };
     try {
         if (!HasSocket())
-            m_State->Loop.emplace(m_State->Protocol, Address{Address::AnyIp, m_State->LocalPort});
+            m_State->Loop.emplace(m_State->Protocol, handover, Address{Address::AnyIp, m_State->LocalPort});
     } catch (const std::system_error& error) {
         m_State->Complain(std::string("cannot open a socket: ") + error.what());
     }

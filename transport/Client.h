@@ -34,7 +34,7 @@ public:
     /// Says goodbye; `Disconnected` arrives once the server has acknowledged it.
     void Disconnect();
 
-    /// False when there is no connection, or its queue is full.
+    /// True when the message was handed to the protocol, which drops it if there is no connection or no room.
     bool Send(const BitStream& message, Delivery delivery);
     std::optional<Message> Receive(Millis timeout = {});
     /// Waits until all that was sent has been acknowledged. False on a time-out.

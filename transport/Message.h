@@ -1,7 +1,7 @@
 #pragma once
 
 #include "transport/Address.h"
-#include "transport/Bytes.h"
+#include "transport/MessageBytes.h"
 
 namespace Quarro::Transport {
 
@@ -39,7 +39,7 @@ enum : std::uint8_t {
 struct Message {
     Address From;
     /// Never empty.
-    Bytes Data;
+    MessageBytes Data;
 
     std::uint8_t Id() const { return Data.front(); }
 };

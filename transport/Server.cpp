@@ -6,8 +6,15 @@
 namespace Quarro::Transport {
 
 struct Server::State {
-    State(Address local, ServerRules rules) : Protocol(SocketLoop::NewGuid(), std::move(rules)), Loop(Protocol, local)
+    State(Address local, ServerRules rules)
+        : Protocol(SocketLoop::NewGuid(), std::move(rules)),
+          Loop(Protocol, std::bind_front(&State::HandOver, this), local)
     {}
+
+    void HandOver(const Outbox::Letter& letter, ByteView message, Millis now)
+    {
+        Protocol.Send(letter.To, message, letter.Bits, letter.How, now);
+    }
 
     ServerEndpoint Protocol;
     SocketLoop Loop;
@@ -36,13 +43,7 @@ void Server::Ban(std::uint32_t ip, Millis duration)
 
 bool Server::Send(Address client, const BitStream& message, Delivery delivery)
 {
-    const Millis now = SocketLoop::Now();
-    auto lock = m_State->Loop.Lock();
-    const bool isQueued = m_State->Protocol.Send(client, message.Data(), message.BitCount(), delivery, now);
-    lock.unlock();
-    if (isQueued)
-        m_State->Loop.Wake(delivery.Urgency);
-    return isQueued;
+    return m_State->Loop.Send(client, message, delivery);
 }
 
 std::optional<Message> Server::Receive(Millis timeout)

@@ -27,7 +27,7 @@ public:
     /// Refuses new connections from this IP address for a while.
     void Ban(std::uint32_t ip, Millis duration);
 
-    /// False unless that client is connected and its queue has room.
+    /// True when the message was handed to the protocol, which drops it if that client is gone or has no room.
     bool Send(Address client, const BitStream& message, Delivery delivery);
     std::optional<Message> Receive(Millis timeout = {});
     Millis RoundTripTime(Address client) const;

@@ -40,7 +40,7 @@ void ReplayCompressed(BitStream& stream, const Json& input, const Json&)
 }
 
 template <class T>
-void ReplayHeaderField(BitStream& stream, T value, void (ByteWriter::*write)(T), T (ByteReader::*read)())
+void ReplayHeaderField(BitStream& stream, T value, void (ByteWriter<>::*write)(T), T (ByteReader::*read)())
 {
     Bytes bytes;
     (ByteWriter(bytes).*write)(value);
@@ -52,18 +52,19 @@ void ReplayHeaderField(BitStream& stream, T value, void (ByteWriter::*write)(T),
 
 void ReplayU24(BitStream& stream, const Json& input, const Json&)
 {
-    ReplayHeaderField<std::uint32_t>(stream, input, &ByteWriter::U24, &ByteReader::U24);
+    ReplayHeaderField<std::uint32_t>(stream, input, &ByteWriter<>::U24, &ByteReader::U24);
 }
 
 void ReplayU64(BitStream& stream, const Json& input, const Json&)
 {
-    ReplayHeaderField<std::uint64_t>(stream, std::stoull(input.get<std::string>()), &ByteWriter::U64, &ByteReader::U64);
+    ReplayHeaderField<std::uint64_t>(stream, std::stoull(input.get<std::string>()), &ByteWriter<>::U64,
+                                     &ByteReader::U64);
 }
 
 void ReplayAddress(BitStream& stream, const Json& input, const Json&)
 {
     const Address address = Address::Parse(input["ip"], input["port"]).value();
-    ReplayHeaderField(stream, address, &ByteWriter::WriteAddress, &ByteReader::ReadAddress);
+    ReplayHeaderField(stream, address, &ByteWriter<>::WriteAddress, &ByteReader::ReadAddress);
 }
 
 void ReplayAlign(BitStream& stream, const Json&, const Json&)

@@ -185,10 +185,10 @@ TEST_F(Session, AServerWithAnotherNumberOfAddressesIsAnsweredInKind)
     Client.Receive(ServerAddress, datagrams.at(0), Now);
     Client.Update(Now);
 
-    std::vector<Bytes> heard;
+    std::vector<MessageBytes> heard;
     for (const OutgoingDatagram& datagram : Client.Produced().Datagrams)
         server.Receive(datagram.Data, Now, heard);
-    const Bytes& answer = heard.at(1);
+    const MessageBytes& answer = heard.at(1);
     ASSERT_EQ(answer.size(), 1U + 21 * 7 + 16);
     EXPECT_EQ(ByteReader(ByteView(answer).last(16)).U64(), 0x1234U);
 }

@@ -6,12 +6,13 @@
 
 namespace Quarro::Transport {
 
-/// Appends the protocol's own headers to a buffer: the counterpart of `ByteReader`.
+inline constexpr std::size_t AddressSize = 7;
+
+/// Appends the protocol's own headers to anything with a `push_back`: the counterpart of `ByteReader`.
+template <class Target = Bytes>
 class ByteWriter {
 public:
-    static constexpr std::size_t AddressSize = 7;
-
-    explicit ByteWriter(Bytes& target) : m_Target(target) {}
+    explicit ByteWriter(Target& target) : m_Target(target) {}
 
     void Append(ByteView bytes) { m_Target.insert(m_Target.end(), bytes.begin(), bytes.end()); }
 
@@ -44,7 +45,7 @@ private:
             U8(static_cast<std::uint8_t>(value >> shift));
     }
 
-    Bytes& m_Target;
+    Target& m_Target;
 };
 
 } // namespace Quarro::Transport

@@ -1,10 +1,21 @@
 #include "transport/link/Frame.h"
 
+#include "transport/bits/ByteWriter.h"
+
+#include <algorithm>
+
 namespace Quarro::Transport {
 namespace {
 
 constexpr int ReliabilityShift = 5;
 constexpr std::uint8_t SplitFlag = 0x10;
+
+/// Fills room that was made beforehand. Growing a vector byte by byte would be most of the cost of sending.
+struct Cursor {
+    std::uint8_t* Next;
+
+    void push_back(std::uint8_t byte) { *Next++ = byte; }
+};
 
 } // namespace
 
@@ -23,8 +34,13 @@ std::size_t FrameHeader::FrameSize() const
     return size;
 }
 
-void WriteFrame(ByteWriter& writer, const FrameHeader& header, ByteView body)
+void WriteFrame(Bytes& datagram, const FrameHeader& header, ByteView body)
 {
+    const std::size_t start = datagram.size();
+    datagram.resize(start + header.FrameSize());
+    Cursor cursor{&datagram[start]};
+    ByteWriter writer(cursor);
+
     const int reliability = static_cast<int>(header.Guarantee) << ReliabilityShift;
     writer.U8(static_cast<std::uint8_t>(reliability | (header.Split ? SplitFlag : 0)));
     writer.U16(header.BodyBits);
@@ -41,7 +57,7 @@ void WriteFrame(ByteWriter& writer, const FrameHeader& header, ByteView body)
         writer.U16(header.Split->SplitId);
         writer.U32(header.Split->Index);
     }
-    writer.Append(body);
+    std::ranges::copy(body, cursor.Next);
 }
 
 std::optional<Frame> ReadFrame(ByteReader& reader)

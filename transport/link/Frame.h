@@ -2,7 +2,6 @@
 
 #include "transport/Delivery.h"
 #include "transport/bits/ByteReader.h"
-#include "transport/bits/ByteWriter.h"
 
 #include <optional>
 
@@ -35,7 +34,8 @@ struct Frame {
     ByteView Body;
 };
 
-void WriteFrame(ByteWriter& writer, const FrameHeader& header, ByteView body);
+/// Appends the frame; `body` is as long as the header says.
+void WriteFrame(Bytes& datagram, const FrameHeader& header, ByteView body);
 
 /// Nothing at the end of the datagram, or when the frame is malformed: what follows such a frame cannot be trusted.
 std::optional<Frame> ReadFrame(ByteReader& reader);

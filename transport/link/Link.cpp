@@ -2,7 +2,7 @@
 
 namespace Quarro::Transport {
 
-void Link::Receive(ByteView datagram, Millis now, std::vector<Bytes>& delivered)
+void Link::Receive(ByteView datagram, Millis now, std::vector<MessageBytes>& delivered)
 {
     if (!IsOnlineDatagram(datagram))
         return;

@@ -21,7 +21,7 @@ public:
     void HoldBehindLast() { m_Sender.HoldBehindLast(); }
 
     /// Takes any datagram of the peer, and appends the messages (never empty) that it makes deliverable.
-    void Receive(ByteView datagram, Millis now, std::vector<Bytes>& delivered);
+    void Receive(ByteView datagram, Millis now, std::vector<MessageBytes>& delivered);
 
     /// Appends the datagrams that are due: receipts, resends, then new messages.
     void Flush(Millis now, std::vector<Bytes>& datagrams);

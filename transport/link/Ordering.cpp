@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t OrderedSlot = Serial::Range;
 constexpr std::size_t LargestFootprint = LargestMessage;
 /// Roughly what holding a message costs beside its bytes.
-constexpr std::size_t HeldOverhead = 96;
+constexpr std::size_t HeldOverhead = 160;
 
 } // namespace
 
@@ -26,7 +26,7 @@ bool Ordering::CanTake(const FrameHeader& header) const
     return !Serial::IsBefore(m_Channels[header.Channel].ExpectedOrder, header.OrderIndex);
 }
 
-void Ordering::Take(const FrameHeader& header, Bytes message, std::vector<Bytes>& delivered)
+void Ordering::Take(const FrameHeader& header, MessageBytes&& message, std::vector<MessageBytes>& delivered)
 {
     if (!UsesChannel(header.Guarantee)) {
         delivered.push_back(std::move(message));
@@ -45,7 +45,8 @@ void Ordering::Take(const FrameHeader& header, Bytes message, std::vector<Bytes>
     }
 }
 
-void Ordering::Deliver(Channel& channel, std::uint32_t slot, Bytes message, std::vector<Bytes>& delivered)
+void Ordering::Deliver(Channel& channel, std::uint32_t slot, MessageBytes&& message,
+                       std::vector<MessageBytes>& delivered)
 {
     if (slot == OrderedSlot) {
         channel.ExpectedOrder = Serial::Next(channel.ExpectedOrder);
@@ -58,7 +59,7 @@ void Ordering::Deliver(Channel& channel, std::uint32_t slot, Bytes message, std:
     delivered.push_back(std::move(message));
 }
 
-void Ordering::ReleaseHeld(Channel& channel, std::vector<Bytes>& delivered)
+void Ordering::ReleaseHeld(Channel& channel, std::vector<MessageBytes>& delivered)
 {
     while (!channel.Held.empty()) {
         const auto next = channel.Held.lower_bound({channel.ExpectedOrder, 0});

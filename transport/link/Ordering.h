@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transport/MessageBytes.h"
 #include "transport/link/Frame.h"
 
 #include <array>
@@ -17,7 +18,7 @@ public:
     /// False when the message is early and too much is being held already.
     bool CanTake(const FrameHeader& header) const;
     /// Delivers the message with all that waited for it, holds it, or drops it as outdated.
-    void Take(const FrameHeader& header, Bytes message, std::vector<Bytes>& delivered);
+    void Take(const FrameHeader& header, MessageBytes&& message, std::vector<MessageBytes>& delivered);
 
 private:
     /// A round's order index, and a place in the round: a sequence index, or after them all for the ordered message.
@@ -26,11 +27,12 @@ private:
     struct Channel {
         std::uint32_t ExpectedOrder = 0;
         std::uint32_t LeastSequence = 0;
-        std::map<Place, Bytes> Held;
+        std::map<Place, MessageBytes> Held;
     };
 
-    static void Deliver(Channel& channel, std::uint32_t slot, Bytes message, std::vector<Bytes>& delivered);
-    void ReleaseHeld(Channel& channel, std::vector<Bytes>& delivered);
+    static void Deliver(Channel& channel, std::uint32_t slot, MessageBytes&& message,
+                        std::vector<MessageBytes>& delivered);
+    void ReleaseHeld(Channel& channel, std::vector<MessageBytes>& delivered);
 
     std::array<Channel, ChannelCount> m_Channels;
     std::size_t m_HeldFootprint = 0;

@@ -20,7 +20,7 @@ Receiver::Receiver(const LinkOptions& options)
       m_Ordering(options.FirstNumber)
 {}
 
-void Receiver::Receive(ByteReader& reader, std::vector<Bytes>& delivered)
+void Receiver::Receive(ByteReader& reader, std::vector<MessageBytes>& delivered)
 {
     const std::uint32_t number = reader.U24();
     if (reader.Failed())
@@ -54,7 +54,7 @@ void Receiver::NoteGapBefore(std::uint32_t number)
         m_Missing.push_back(Serial::Wrap(number - back));
 }
 
-bool Receiver::Accept(const Frame& frame, std::vector<Bytes>& delivered)
+bool Receiver::Accept(const Frame& frame, std::vector<MessageBytes>& delivered)
 {
     const FrameHeader& header = frame.Header;
     if (IsReliable(header.Guarantee)) {
@@ -69,9 +69,9 @@ bool Receiver::Accept(const Frame& frame, std::vector<Bytes>& delivered)
     }
 
     if (!header.Split)
-        m_Ordering.Take(header, Bytes(frame.Body.begin(), frame.Body.end()), delivered);
-    else if (std::optional<Bytes> message = m_Splits.Add(*header.Split, frame.Body))
-        m_Ordering.Take(header, std::move(*message), delivered);
+        m_Ordering.Take(header, MessageBytes(frame.Body), delivered);
+    else if (const std::optional<Bytes> message = m_Splits.Add(*header.Split, frame.Body))
+        m_Ordering.Take(header, MessageBytes(*message), delivered);
     return true;
 }
 

@@ -15,13 +15,13 @@ public:
     explicit Receiver(const LinkOptions& options);
 
     /// Reads a data datagram from its number on, and appends the messages that it makes deliverable.
-    void Receive(ByteReader& reader, std::vector<Bytes>& delivered);
+    void Receive(ByteReader& reader, std::vector<MessageBytes>& delivered);
     /// Appends the ACKs and NAKs that are owed.
     void Flush(std::vector<Bytes>& datagrams);
 
 private:
     void NoteGapBefore(std::uint32_t number);
-    bool Accept(const Frame& frame, std::vector<Bytes>& delivered);
+    bool Accept(const Frame& frame, std::vector<MessageBytes>& delivered);
 
     std::size_t m_Mtu;
     std::uint32_t m_ExpectedDatagram;

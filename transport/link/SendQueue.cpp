@@ -94,7 +94,7 @@ void SendQueue::PushFrame(FrameHeader header, ByteView body, std::size_t bits, M
 {
     header.BodyBits = static_cast<std::uint16_t>(bits);
     body = body.first(BytesFor(bits));
-    m_Frames.push_back({.Header = header, .Body = Bytes(body.begin(), body.end()), .QueuedAt = now});
+    m_Frames.push_back({.Header = header, .Body = MessageBytes(body), .QueuedAt = now});
     m_Footprint += FootprintOf(m_Frames.back());
 }
 

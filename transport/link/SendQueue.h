@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transport/MessageBytes.h"
 #include "transport/Time.h"
 #include "transport/link/Frame.h"
 #include "transport/link/LinkOptions.h"
@@ -11,7 +12,7 @@ namespace Quarro::Transport {
 
 struct OutgoingFrame {
     FrameHeader Header;
-    Bytes Body;
+    MessageBytes Body;
     Millis QueuedAt{};
     /// Nothing queued behind this frame leaves until it is acknowledged.
     bool HoldsQueue = false;

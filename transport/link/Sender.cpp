@@ -1,5 +1,6 @@
 #include "transport/link/Sender.h"
 
+#include "transport/bits/ByteWriter.h"
 #include "transport/link/Serial.h"
 
 #include <algorithm>
@@ -8,9 +9,9 @@
 namespace Quarro::Transport {
 namespace {
 
-constexpr std::size_t WindowFrames = 2048;
+constexpr std::size_t WindowFrames = 4096;
 /// Small enough for a receiving socket's default buffer.
-constexpr std::size_t WindowBytes = std::size_t{64} << 10;
+constexpr std::size_t WindowBytes = std::size_t{128} << 10;
 
 /// An unreliable message that has waited this long is old news.
 constexpr Millis StaleAfter{1000};
@@ -35,6 +36,17 @@ bool Sender::Send(ByteView message, std::size_t bits, Delivery delivery, Millis 
     return (isLoose ? m_LooseQueue : m_Queue).Push(message, bits, delivery, now);
 }
 
+template <class Visit>
+void Sender::ForEachUnacknowledged(const SentDatagram& datagram, const Visit& visit)
+{
+    for (const FrameRun run : datagram.ReliableFrames) {
+        for (std::uint64_t number = std::max(run.Begin, m_WindowStart); number < run.End; ++number) {
+            if (SentFrame& sent = m_Window[number - m_WindowStart]; !sent.IsAcknowledged)
+                visit(sent);
+        }
+    }
+}
+
 void Sender::OnAcknowledged(NumberRange range, Millis now)
 {
     const HistorySpan span = Locate(range);
@@ -44,8 +56,7 @@ void Sender::OnAcknowledged(NumberRange range, Millis now)
             continue;
         datagram.IsAcknowledged = true;
         m_RoundTrip.Add(now - datagram.SentAt);
-        for (const std::uint64_t number : datagram.ReliableFrames)
-            Settle(number);
+        ForEachUnacknowledged(datagram, [this](SentFrame& sent) { Settle(sent); });
     }
 
     while (!m_Window.empty() && m_Window.front().IsAcknowledged) {
@@ -58,13 +69,10 @@ void Sender::OnMissed(NumberRange range, Millis now)
 {
     const HistorySpan span = Locate(range);
     for (std::size_t index = span.Begin; index < span.End; ++index) {
-        for (const std::uint64_t number : m_History[index].ReliableFrames) {
-            SentFrame* sent = FindUnacknowledged(number);
-            if (sent != nullptr && sent->LatestDatagram == m_HistoryStart + index) {
-                sent->ResendAt = now;
-                m_EarliestResend = now;
-            }
-        }
+        ForEachUnacknowledged(m_History[index], [&](SentFrame& sent) {
+            if (sent.LatestDatagram == m_HistoryStart + index)
+                sent.ResendAt = m_EarliestResend = now;
+        });
     }
 }
 
@@ -116,7 +124,7 @@ bool Sender::HasRoomFor(const OutgoingFrame& frame) const
     return !IsReliable(frame.Header.Guarantee) || (m_Window.size() < WindowFrames && m_BytesInFlight < WindowBytes);
 }
 
-void Sender::Launch(OutgoingFrame frame, Millis now)
+void Sender::Launch(OutgoingFrame&& frame, Millis now)
 {
     const std::uint64_t number = m_WindowStart + m_Window.size();
     frame.Header.ReliableNumber = Serial::Wrap(number);
@@ -131,7 +139,12 @@ void Sender::Launch(OutgoingFrame frame, Millis now)
 void Sender::PackReliable(std::uint64_t number, SentFrame& sent, Millis now)
 {
     Pack(sent.Frame, now);
-    m_History.back().ReliableFrames.push_back(number);
+    // New frames have consecutive numbers, so most datagrams are one run.
+    std::vector<FrameRun>& runs = m_History.back().ReliableFrames;
+    if (runs.empty() || runs.back().End != number)
+        runs.push_back({number, number});
+    ++runs.back().End;
+
     sent.LatestDatagram = m_HistoryStart + m_History.size() - 1;
     sent.ResendAt = now + m_RoundTrip.ResendDelay();
 }
@@ -145,19 +158,14 @@ void Sender::Pack(const OutgoingFrame& frame, Millis now)
         header.U24(Serial::Wrap(m_HistoryStart + m_History.size()));
         m_History.emplace_back().SentAt = now;
     }
-    ByteWriter writer(m_Packed.back());
-    WriteFrame(writer, frame.Header, frame.Body);
+    WriteFrame(m_Packed.back(), frame.Header, frame.Body);
 }
 
-void Sender::Settle(std::uint64_t number)
+void Sender::Settle(SentFrame& sent)
 {
-    SentFrame* sent = FindUnacknowledged(number);
-    if (sent == nullptr)
-        return;
-
-    sent->IsAcknowledged = true;
-    m_BytesInFlight -= sent->Frame.Header.FrameSize();
-    if (sent->Frame.HoldsQueue)
+    sent.IsAcknowledged = true;
+    m_BytesInFlight -= sent.Frame.Header.FrameSize();
+    if (sent.Frame.HoldsQueue)
         m_IsQueueHeld = false;
 }
 
@@ -181,14 +189,6 @@ Sender::HistorySpan Sender::Locate(NumberRange range) const
 
     const std::size_t begin = Serial::IsBefore(range.First, start) ? 0 : Serial::Distance(start, range.First);
     return {begin, std::min<std::size_t>(Serial::Distance(start, range.Last) + 1, m_History.size())};
-}
-
-Sender::SentFrame* Sender::FindUnacknowledged(std::uint64_t number)
-{
-    if (number < m_WindowStart)
-        return nullptr;
-    SentFrame& sent = m_Window[number - m_WindowStart];
-    return sent.IsAcknowledged ? nullptr : &sent;
 }
 
 } // namespace Quarro::Transport

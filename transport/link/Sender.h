@@ -41,9 +41,15 @@ private:
         bool IsAcknowledged = false;
     };
 
+    /// Reliable numbers; `End` is one past the last.
+    struct FrameRun {
+        std::uint64_t Begin = 0;
+        std::uint64_t End = 0;
+    };
+
     struct SentDatagram {
         Millis SentAt{};
-        std::vector<std::uint64_t> ReliableFrames;
+        std::vector<FrameRun> ReliableFrames;
         bool IsAcknowledged = false;
     };
 
@@ -56,13 +62,14 @@ private:
     void ResendOverdue(Millis now);
     void Drain(SendQueue& queue, Millis now);
     bool HasRoomFor(const OutgoingFrame& frame) const;
-    void Launch(OutgoingFrame frame, Millis now);
+    void Launch(OutgoingFrame&& frame, Millis now);
     void PackReliable(std::uint64_t number, SentFrame& sent, Millis now);
     void Pack(const OutgoingFrame& frame, Millis now);
-    void Settle(std::uint64_t number);
+    void Settle(SentFrame& sent);
     void ForgetOldDatagrams(Millis now);
     HistorySpan Locate(NumberRange range) const;
-    SentFrame* FindUnacknowledged(std::uint64_t number);
+    template <class Visit>
+    void ForEachUnacknowledged(const SentDatagram& datagram, const Visit& visit);
 
     std::size_t m_Mtu;
     SendQueue m_Queue;

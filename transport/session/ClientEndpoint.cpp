@@ -100,7 +100,7 @@ void ClientEndpoint::OpenLink(std::size_t mtu, Millis now)
 
 void ClientEndpoint::ReceiveOnline(ByteView datagram, Millis now)
 {
-    for (Bytes& message : m_Connection->Unpack(datagram, now)) {
+    for (MessageBytes& message : m_Connection->Unpack(datagram, now)) {
         const bool isHandshaking = m_Connection->CurrentState() == Connection::State::Handshaking;
         if (isHandshaking && message.front() == MessageId::WrongPassword) {
             m_Connection->End(Connection::Ending::Closed);

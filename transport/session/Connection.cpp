@@ -1,6 +1,6 @@
 #include "transport/session/Connection.h"
 
-#include <algorithm>
+#include "transport/bits/ByteWriter.h"
 
 namespace Quarro::Transport {
 namespace {
@@ -21,7 +21,7 @@ Connection::Connection(Address peer, const LinkOptions& options, Output& output,
     : m_Peer(peer), m_Link(options), m_Output(output), m_CreatedAt(now), m_LastArrival(now), m_LastReliableSend(now)
 {}
 
-std::span<Bytes> Connection::Unpack(ByteView datagram, Millis now)
+std::span<MessageBytes> Connection::Unpack(ByteView datagram, Millis now)
 {
     m_LastArrival = now;
     m_Unpacked.clear();
@@ -29,7 +29,7 @@ std::span<Bytes> Connection::Unpack(ByteView datagram, Millis now)
     return m_Unpacked;
 }
 
-void Connection::Handle(Bytes message, Millis now)
+void Connection::Handle(MessageBytes&& message, Millis now)
 {
     if (m_State == State::Ended)
         return;
@@ -128,16 +128,18 @@ void Connection::OnPong(ByteView message, Millis now)
         m_ClockOffset = peerTime - (sentAt + static_cast<std::uint64_t>(now.count())) / 2;
 }
 
-void Connection::ShiftTimestamp(Bytes& message) const
+void Connection::ShiftTimestamp(MessageBytes& message) const
 {
     ByteReader reader(ByteView(message).subspan(1));
     const std::uint64_t peerTime = reader.U64();
     if (reader.Failed())
         return;
 
-    Bytes localTime;
-    ByteWriter(localTime).U64(peerTime - m_ClockOffset);
-    std::ranges::copy(localTime, message.begin() + 1);
+    Bytes shifted{MessageId::Timestamp};
+    ByteWriter writer(shifted);
+    writer.U64(peerTime - m_ClockOffset);
+    writer.Append(reader.Rest());
+    message = MessageBytes(shifted);
 }
 
 void Connection::CheckDeadlines(Millis now)

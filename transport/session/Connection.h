@@ -23,8 +23,8 @@ public:
 
     /// The messages that a datagram of the peer completes, valid until the next call. The owner picks out those of the
     /// handshake and gives the others to `Handle`.
-    std::span<Bytes> Unpack(ByteView datagram, Millis now);
-    void Handle(Bytes message, Millis now);
+    std::span<MessageBytes> Unpack(ByteView datagram, Millis now);
+    void Handle(MessageBytes&& message, Millis now);
     void Update(Millis now);
 
     bool Send(ByteView message, std::size_t bits, Delivery delivery, Millis now);
@@ -45,7 +45,7 @@ private:
     void Ping(Reliability reliability, Millis now);
     void OnPing(ByteView message, Millis now);
     void OnPong(ByteView message, Millis now);
-    void ShiftTimestamp(Bytes& message) const;
+    void ShiftTimestamp(MessageBytes& message) const;
     void CheckDeadlines(Millis now);
     void Emit();
 
@@ -61,7 +61,7 @@ private:
     /// The peer's clock less ours, modulo 2^64.
     std::uint64_t m_ClockOffset = 0;
 
-    std::vector<Bytes> m_Unpacked;
+    std::vector<MessageBytes> m_Unpacked;
     std::vector<Bytes> m_Datagrams;
 };
 

@@ -45,7 +45,7 @@ std::optional<T> IfWhole(const ByteReader& reader, T message)
 }
 
 /// A peer may list its own addresses for punching through NAT. We have no use for that and list unused ones.
-void WriteAddressesAndTimes(ByteWriter& writer, std::size_t addressCount, Millis echoedTime, Millis ownTime)
+void WriteAddressesAndTimes(ByteWriter<>& writer, std::size_t addressCount, Millis echoedTime, Millis ownTime)
 {
     for (std::size_t index = 0; index < addressCount; ++index)
         writer.WriteAddress({});
@@ -200,7 +200,7 @@ std::optional<ConnectionAccepted> ConnectionAccepted::Read(ByteView bytes)
     if (reader.Rest().size() < TwoTimesSize)
         return std::nullopt;
 
-    accepted.AddressCount = reader.Take(reader.Rest().size() - TwoTimesSize).size() / ByteWriter::AddressSize;
+    accepted.AddressCount = reader.Take(reader.Rest().size() - TwoTimesSize).size() / AddressSize;
     accepted.ClientTime = reader.Time();
     accepted.ServerTime = reader.Time();
     return accepted;

@@ -113,7 +113,7 @@ void ServerEndpoint::OnOpenRequest(Address from, const Handshake::OpenRequest2& 
 
 void ServerEndpoint::ReceiveOnline(Address from, Client& client, ByteView datagram, Millis now)
 {
-    for (Bytes& message : client.Line.Unpack(datagram, now)) {
+    for (MessageBytes& message : client.Line.Unpack(datagram, now)) {
         if (!client.HasRequested) {
             OnFirstMessage(from, client, message, now);
             continue;

@@ -7,14 +7,17 @@ namespace {
 
 constexpr Millis TickInterval{10};
 /// A flood must not keep the loop from acknowledging and resending.
-constexpr int DatagramsPerTurn = 32;
-/// With this much uncollected, the application has hung. We stop listening rather than grow without end.
-constexpr std::size_t LargestBacklog = std::size_t{64} << 20;
+constexpr int DatagramsPerTurn = 16;
+/// Messages come in bursts. The first of one leaves at once; those behind it gather this long, to share datagrams.
+constexpr Millis GatherInterval{1};
 
 } // namespace
 
-SocketLoop::SocketLoop(Endpoint& endpoint, Address local)
-    : m_Endpoint(endpoint), m_Socket(local), m_Thread([this](const std::stop_token& stop) { Run(stop); })
+SocketLoop::SocketLoop(Endpoint& endpoint, Handover handover, Address local)
+    : m_Endpoint(endpoint),
+      m_Handover(std::move(handover)),
+      m_Socket(local),
+      m_Thread([this](const std::stop_token& stop) { Run(stop); })
 {}
 
 SocketLoop::~SocketLoop()
@@ -36,75 +39,81 @@ std::uint64_t SocketLoop::NewGuid()
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
-void SocketLoop::Wake(Priority priority)
+bool SocketLoop::Send(Address to, const BitStream& message, Delivery delivery)
 {
-    if (priority <= Priority::High && !m_IsWakePending.exchange(true))
-        m_Socket.Wake();
+    if (!m_Outbox.Put(to, message, delivery))
+        return false;
+    if (delivery.Urgency <= Priority::High && !m_IsAlert && !m_IsAlert.exchange(true))
+        Wake();
+    return true;
+}
+
+std::unique_lock<std::mutex> SocketLoop::Lock()
+{
+    std::unique_lock lock(m_Mutex);
+    EmptyOutbox();
+    return lock;
+}
+
+void SocketLoop::Wake()
+{
+    m_Socket.Wake();
 }
 
 bool SocketLoop::WaitUntil(const std::function<bool()>& condition, Millis timeout)
 {
     std::unique_lock lock = Lock();
-    return m_Progress.wait_for(lock, timeout, condition);
-}
-
-std::optional<Message> SocketLoop::Receive(Millis timeout)
-{
-    if (m_BatchPosition == m_Batch.size()) {
-        m_Batch.clear();
-        m_BatchPosition = 0;
-
-        std::unique_lock lock = Lock();
-        std::vector<Message>& produced = m_Endpoint.Produced().Messages;
-        if (timeout > Millis::zero())
-            m_Progress.wait_for(lock, timeout, [&produced] { return !produced.empty(); });
-        m_Batch.swap(produced);
-        m_Backlog = 0;
-        m_BacklogCount = 0;
-    }
-    if (m_Batch.empty())
-        return std::nullopt;
-    return std::move(m_Batch[m_BatchPosition++]);
+    return m_Updated.wait_for(lock, timeout, condition);
 }
 
 void SocketLoop::Run(const std::stop_token& stop)
 {
     while (!stop.stop_requested()) {
         const bool isDrained = ReadSocket();
-        UpdateEndpoint();
+        const bool isInBurst = UpdateEndpoint();
         WriteSocket();
         if (isDrained)
-            m_Socket.Wait(TickInterval);
+            m_Socket.Wait(isInBurst ? GatherInterval : TickInterval);
     }
 }
 
+/// True when nothing more is waiting.
 bool SocketLoop::ReadSocket()
 {
+    const Millis now = Now();
     for (int count = 0; count < DatagramsPerTurn; ++count) {
         const std::optional<UdpSocket::Arrival> arrival = m_Socket.Receive();
         if (!arrival)
             return true;
 
-        const std::unique_lock lock = Lock();
-        if (m_Backlog < LargestBacklog)
-            m_Endpoint.Receive(arrival->From, arrival->Data, Now());
+        // Rather than grow without end we go deaf, and the peer resends or gives up.
+        const std::scoped_lock lock(m_Mutex);
+        if (!m_Inbox.IsFull())
+            m_Endpoint.Receive(arrival->From, arrival->Data, now);
     }
     return false;
 }
 
-void SocketLoop::UpdateEndpoint()
+bool SocketLoop::EmptyOutbox()
 {
-    {
-        const std::unique_lock lock = Lock();
-        m_IsWakePending = false;
-        m_Endpoint.Update(Now());
+    const Millis now = Now();
+    return m_Outbox.Drain([&](const Outbox::Letter& letter, ByteView message) { m_Handover(letter, message, now); });
+}
 
-        Output& produced = m_Endpoint.Produced();
-        m_Outgoing.swap(produced.Datagrams);
-        for (; m_BacklogCount < produced.Messages.size(); ++m_BacklogCount)
-            m_Backlog += sizeof(Message) + produced.Messages[m_BacklogCount].Data.size();
-    }
-    m_Progress.notify_all();
+/// True when the application had given it something to send.
+bool SocketLoop::UpdateEndpoint()
+{
+    const std::scoped_lock lock(m_Mutex);
+    bool isInBurst = EmptyOutbox();
+    // Whoever sent between that look and the change of the flag has not woken us: look once more.
+    if (m_IsAlert.exchange(isInBurst) && !isInBurst)
+        isInBurst = EmptyOutbox();
+
+    m_Endpoint.Update(Now());
+    m_Outgoing.swap(m_Endpoint.Produced().Datagrams);
+    m_Inbox.Put(m_Endpoint.Produced().Messages);
+    m_Updated.notify_all();
+    return isInBurst;
 }
 
 void SocketLoop::WriteSocket()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "transport/Delivery.h"
 #include "transport/session/Endpoint.h"
+#include "transport/udp/Inbox.h"
+#include "transport/udp/Outbox.h"
 #include "transport/udp/UdpSocket.h"
 
 #include <atomic>
@@ -16,8 +17,11 @@ namespace Quarro::Transport {
 /// go on however busy the application is. Destroying it silences the endpoint at once.
 class SocketLoop {
 public:
+    /// Gives the endpoint one message to send. Called under the lock.
+    using Handover = std::function<void(const Outbox::Letter& letter, ByteView message, Millis now)>;
+
     /// The endpoint must outlive the loop. Throws `std::system_error` when the address cannot be had.
-    SocketLoop(Endpoint& endpoint, Address local);
+    SocketLoop(Endpoint& endpoint, Handover handover, Address local);
     ~SocketLoop();
 
     static Millis Now();
@@ -26,36 +30,36 @@ public:
 
     std::uint16_t Port() const { return m_Socket.Port(); }
 
-    /// Hold this to touch the endpoint from another thread.
-    [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(m_Mutex); }
-    /// Has urgent messages sent now; the others leave with the next tick.
-    void Wake(Priority priority = Priority::Immediate);
+    /// Any thread. False when the loop has fallen too far behind.
+    bool Send(Address to, const BitStream& message, Delivery delivery);
+    /// One thread only. The endpoint's next message, waiting at most `timeout` for one.
+    std::optional<Message> Receive(Millis timeout) { return m_Inbox.Take(timeout); }
+
+    /// Hold this to touch the endpoint from another thread. It then has all that was given to `Send` before.
+    [[nodiscard]] std::unique_lock<std::mutex> Lock();
+    /// Has the endpoint updated now rather than at the next tick.
+    void Wake();
     /// Waits for a condition on the endpoint, which is tested under the lock. False on a time-out.
     bool WaitUntil(const std::function<bool()>& condition, Millis timeout);
-
-    /// The endpoint's next message, waiting at most `timeout` for one. Call it from one thread only.
-    std::optional<Message> Receive(Millis timeout);
 
 private:
     void Run(const std::stop_token& stop);
     bool ReadSocket();
-    void UpdateEndpoint();
+    bool EmptyOutbox();
+    bool UpdateEndpoint();
     void WriteSocket();
 
     Endpoint& m_Endpoint;
+    Handover m_Handover;
     UdpSocket m_Socket;
+    Inbox m_Inbox;
+    Outbox m_Outbox;
+
     std::mutex m_Mutex;
-    std::condition_variable m_Progress;
-    std::atomic<bool> m_IsWakePending = false;
-
-    /// Bytes of the messages that the application has not collected yet, and how many messages that covers.
-    std::size_t m_Backlog = 0;
-    std::size_t m_BacklogCount = 0;
-
-    /// The receiving thread's batch, taken whole so that it rarely needs the lock.
-    std::vector<Message> m_Batch;
-    std::size_t m_BatchPosition = 0;
-    /// The loop's batch, written to the socket outside the lock.
+    std::condition_variable m_Updated;
+    /// The loop is about to look at the outbox anyway, so nobody need wake it.
+    std::atomic<bool> m_IsAlert = false;
+    /// Taken from the endpoint under the lock, and written to the socket outside it.
     std::vector<OutgoingDatagram> m_Outgoing;
 
     std::jthread m_Thread;

@@ -3,9 +3,10 @@
 #include "transport/Client.h"
 #include "transport/Signal.h"
 
+#include <algorithm>
+#include <list>
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace Quarro::Network::RakNet::Native {
 
@@ -17,8 +18,9 @@ struct Plugin {
 struct Peer {
     std::optional<Transport::Client> Client;
     Plugin* Rpc = nullptr;
-    /// The bytes of the packets that are lent out. A packet's handle is their address.
-    std::vector<Transport::Bytes> Lent;
+    /// The packets that are lent out, each one's handle being its address; and places for more, kept from before.
+    std::list<Transport::MessageBytes> Lent;
+    std::list<Transport::MessageBytes> Spare;
 };
 
 namespace {
@@ -43,6 +45,15 @@ void HandleRpc(Peer& peer, const Transport::Message& message)
     } else if (const std::optional<Transport::Bytes> refusal = Transport::RefuseCall(message.Data)) {
         peer.Client->Send(Stream(*refusal), {});
     }
+}
+
+NativePacket Lend(Peer& peer, Transport::MessageBytes&& message)
+{
+    if (peer.Spare.empty())
+        peer.Spare.emplace_back();
+    peer.Lent.splice(peer.Lent.end(), peer.Spare, peer.Spare.begin());
+    const Transport::MessageBytes& bytes = peer.Lent.back() = std::move(message);
+    return {.packet = &bytes, .data = bytes.data(), .length = static_cast<std::uint32_t>(bytes.size())};
 }
 
 } // namespace
@@ -88,8 +99,7 @@ bool RakPeerReceive(Peer* peer, NativePacket& packet)
             HandleRpc(*peer, *message);
             continue;
         }
-        const Transport::Bytes& bytes = peer->Lent.emplace_back(std::move(message->Data));
-        packet = {.packet = bytes.data(), .data = bytes.data(), .length = static_cast<std::uint32_t>(bytes.size())};
+        packet = Lend(*peer, std::move(message->Data));
         return true;
     }
     return false;
@@ -97,7 +107,11 @@ bool RakPeerReceive(Peer* peer, NativePacket& packet)
 
 void RakPeerDeallocatePacket(Peer* peer, const void* packet)
 {
-    std::erase_if(peer->Lent, [packet](const Transport::Bytes& bytes) { return bytes.data() == packet; });
+    const auto lent = std::ranges::find_if(peer->Lent, [packet](const auto& bytes) { return &bytes == packet; });
+    if (lent == peer->Lent.end())
+        return;
+    *lent = {};
+    peer->Spare.splice(peer->Spare.end(), peer->Lent, lent);
 }
 
 bool RakPeerSendPacket(Peer* peer, const Stream* stream, PacketPriority priority, PacketReliability reliability,

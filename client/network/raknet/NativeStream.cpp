@@ -13,7 +13,7 @@ constexpr std::size_t MostSpares = 8;
 
 std::vector<std::unique_ptr<Stream>>& Spares()
 {
-    thread_local std::vector<std::unique_ptr<Stream>> spares;
+    static std::vector<std::unique_ptr<Stream>> spares;
     return spares;
 }
 
