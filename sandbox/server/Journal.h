@@ -20,6 +20,9 @@ struct Heard {
     /// On the server's clock.
     double Seconds = 0.0;
 
+    /// Tells the three kinds of message apart and strips their headers. Throws `MalformedPayload`.
+    static Heard Parse(Transport::ByteView message);
+
     /// Valid while this entry is.
     PayloadReader Read() const { return PayloadReader(Data); }
 };
@@ -36,15 +39,7 @@ public:
     std::vector<Heard> Of(CustomRpc id) const { return Select(Heard::Kind::CustomRpc, static_cast<int>(id)); }
 
 private:
-    std::vector<Heard> Select(Heard::Kind type, int id) const
-    {
-        std::vector<Heard> selected;
-        for (const Heard& entry : m_Entries) {
-            if (entry.Type == type && entry.Id == id)
-                selected.push_back(entry);
-        }
-        return selected;
-    }
+    std::vector<Heard> Select(Heard::Kind type, int id) const;
 
     std::vector<Heard> m_Entries;
 };

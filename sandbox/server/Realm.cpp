@@ -2,27 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "sandbox/server/Admission.h"
-#include "transport/Signal.h"
 
 namespace Quarro::Sandbox::Server {
 namespace {
-
-/// Tells the three kinds of message apart and strips their headers.
-Heard Classify(const Transport::Message& message)
-{
-    if (const std::optional<Transport::Signal> signal = Transport::ReadSignal(message.Data)) {
-        return {.Type = Heard::Kind::Rpc,
-                .Id = Text::Parse<int>(signal->Slot).value_or(-1),
-                .Data = {signal->Payload.begin(), signal->Payload.end()}};
-    }
-
-    PayloadReader reader(message.Data);
-    Heard heard{.Type = Heard::Kind::Packet, .Id = reader.U8()};
-    if (heard.Id == static_cast<int>(Packet::Custom))
-        heard = {.Type = Heard::Kind::CustomRpc, .Id = reader.U16()};
-    heard.Data = reader.Raw(reader.BytesLeft());
-    return heard;
-}
 
 bool IsFarewell(const Heard& heard)
 {
@@ -145,7 +127,7 @@ void Realm::Open()
 void Realm::Receive(const Transport::Message& message, double seconds)
 {
     try {
-        Server::Heard heard = Classify(message);
+        Server::Heard heard = Server::Heard::Parse(message.Data);
         heard.Seconds = seconds;
         if (const auto known = m_IdsByAddress.find(message.From); known != m_IdsByAddress.end())
             heard.From = known->second;
