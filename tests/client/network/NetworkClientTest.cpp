@@ -4,12 +4,12 @@
 #include "client/core/helpers/Utils.h"
 #include "client/network/Scripting.h"
 #include "client/network/raknet/RakNetClient.h"
-#include "engine/http/HttpClient.h"
+#include "client/players/LocalPlayer.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
 #include "sandbox/server/Post.h"
-#include "tests/client/core/input/InputFixture.h"
-#include "tests/client/interface/page/FakePage.h"
+#include "tests/client/core/RootFixture.h"
 #include "tests/client/network/Payloads.h"
-#include "tests/support/Patience.h"
 #include "tests/transport/LossyRelay.h"
 #include "transport/Server.h"
 #include "transport/Signal.h"
@@ -30,17 +30,9 @@ using Sandbox::Server::Rpc;
 using testing::ElementsAre;
 
 /// The session against a bare transport, whose every message the test reads and writes.
-class NetworkClientTest : public InputFixture {
+class NetworkClientTest : public RootFixture {
 protected:
     NetworkClientTest() { m_Network.OnLoadingFinished(); }
-
-    void WaitFor(const Condition& condition)
-    {
-        Await(condition, "the network", [this] {
-            RunFrames();
-            std::this_thread::sleep_for(1ms);
-        });
-    }
 
     /// The client's next message in hexadecimal; an RPC as "slot:payload".
     std::string Next()
@@ -77,8 +69,7 @@ protected:
     Transport::Address m_ClientAddress;
     int m_Marks = 0;
 
-    HttpClient m_Web;
-    FakePage m_Page;
+    Pools m_Pools;
     NetworkClient& m_Network = SceneObject::Create("Network").AddComponent<NetworkClient>();
 };
 
@@ -94,6 +85,7 @@ TEST_F(NetworkClientTest, JoinsChatsAndSaysGoodbye)
                              .ShortText(Utils::GetDeviceIdentifierHash());
     EXPECT_EQ(Join(), "25:" + ToHex(join.Bits().Data()));
     EXPECT_EQ(m_Network.State(), NetworkState::Connected);
+    EXPECT_EQ(Pools::Players().LocalPlayer().Object().Name(), "Иван");
     EXPECT_EQ(m_Log.Count("Failed to send connection request: "), 1);
     EXPECT_EQ(Notices(fmt::format("Подключение к 127.0.0.1:{}...", m_Relay.Port())), 1);
     EXPECT_EQ(Notices("Подключились. Присоединение к игре..."), 1);

@@ -1,8 +1,8 @@
 #include "client/core/Game.h"
 #include "client/network/NetworkClient.h"
 #include "tests/sandbox/server/Visitor.h"
+#include "tests/scenes/support/GameProcess.h"
 #include "tests/scenes/support/SceneFixture.h"
-#include "tests/support/Paths.h"
 #include "tests/transport/Samples.h"
 
 #include <csignal>
@@ -121,8 +121,7 @@ TEST_F(ConnectionScene, AServerThatDiesAndComesBackIsJoinedAgain)
 
 TEST_F(ConnectionScene, ATerminatedGameStillSaysGoodbye)
 {
-    ChildProcess game({BuildFolder() / "bin/quarro", "--headless", "--auto-login", "Alice", "--endpoint", Endpoint(),
-                       "--data-dir", m_Folder / "data"});
+    GameProcess game(Endpoint(), m_Folder / "data");
     Await([this] { return Server().FindPlayer("Alice").has_value(); }, "Alice to join");
 
     game.Signal(SIGTERM);
