@@ -179,6 +179,24 @@ Piece BeachSpot(int variant)
     return piece;
 }
 
+/// Five bathing huts on a deck, looking out to sea.
+Piece BeachHuts()
+{
+    Piece piece{"beach_huts", PieceKind::Building};
+    piece.AddSolid(MeshBuilder().Paint(Wood).BoxBetween({-10, -1.5f, -3}, {10, 0.1f, 2}));
+    int hut = 0;
+    for (const float x : Spread(-9.5f, 9.5f, 5)) {
+        const Color color = std::array{Red, Sky, Yellow, Mint, Rose}[hut++];
+        MeshBuilder shell;
+        Shapes::Walls(shell, {x - 1.3f, 0, -1.4f}, {x + 1.3f, 2.5f, 1.4f}, color);
+        const auto turned = shell.At({x, 2.5f, 0}, Vec3(0, 90, 0));
+        Shapes::GableRoof(shell, {}, {2.8f, 2.6f}, 0.9f, White, color);
+        piece.AddSolid(shell);
+        piece.Mesh.Paint(White).Panel({x, 1.1f, -1.43f}, {0.5f, 0, 0}, {0, 1, 0});
+    }
+    return piece;
+}
+
 } // namespace
 
 void BuildCountryside(Site& site)
@@ -193,6 +211,8 @@ void BuildCountryside(Site& site)
     for (const Vec2& point : {Vec2(-260, 690), Vec2(-480, 760), Vec2(-640, 670)})
         site.Place(Windmill, OnGround(point), -20);
 
+    for (const float x : {-140.0f, -215.0f, -290.0f, 340.0f})
+        site.Place(BeachHuts, OnGround({x, 72}));
     Dice dice(6);
     for (const float x : Spread(-330, -90, 16)) {
         const Vec3 foot = OnGround({x, dice.Range(48, 62)});

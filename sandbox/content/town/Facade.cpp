@@ -23,7 +23,7 @@ Ring Rectangle(Vec3 foot, Vec2 size)
 } // namespace
 
 Facade::Facade(MeshBuilder& mesh, Vec3 foot, float yaw, Detail detail, int seed)
-    : m_Mesh(mesh), m_Placement(mesh.At(foot, Vec3(0, yaw, 0))), m_Detail(detail), m_Tones(seed), m_Flowers(seed)
+    : m_Mesh(mesh), m_Placement(mesh.At(foot, Vec3(0, yaw, 0))), m_Detail(detail), m_Tones(seed), m_Ornaments(seed)
 {}
 
 void Facade::Plate(Vec2 foot, Vec2 size, int layer, Color color)
@@ -64,7 +64,7 @@ void Facade::Window(Vec2 foot, const WindowStyle& style)
     Plate(foot + Vec2(0, size.y * 0.64f), {size.x, BarWidth}, 4, Palette::White);
     if (style.Balcony)
         Balcony(frameFoot, size.x + 1.0f);
-    else if (style.Flowers && m_Flowers.Chance(0.6f))
+    else if (style.Flowers && m_Ornaments.Chance(0.6f))
         FlowerBox(foot, frameSize.x);
     else
         Ledge(frameFoot, {frameSize.x + 0.16f, 0.1f}, 0.2f, Palette::White);
@@ -101,8 +101,11 @@ void Facade::ShopFront(float width, const Shop& shop)
         const float sill = isDoor ? 0.15f : 0.7f;
         Pane({x, sill}, {isDoor ? 1.1f : bayWidth - 0.25f, 2.8f - sill}, 3,
              isDoor ? WindowTone::Amber : WindowTone::Warm);
-        if (m_Detail == Detail::Near)
-            Plate({x, 2.25f}, {bayWidth, 0.08f}, 4, shop.Paint);
+        if (m_Detail == Detail::Far)
+            continue;
+        Plate({x, 2.25f}, {bayWidth, 0.08f}, 4, shop.Paint);
+        if (!isDoor)
+            Wares({x, sill}, bayWidth - 0.5f);
     }
     if (shop.Awning)
         Awning({0, SignFoot}, front, shop.Paint);
@@ -156,6 +159,16 @@ void Facade::Glaze(const Ring& outline, WindowTone tone)
     m_Mesh.Use(WindowMaterial).VertexFace(std::move(corners)).Use(PaintedMaterial);
 }
 
+void Facade::Wares(Vec2 foot, float width)
+{
+    using namespace Palette;
+    for (const float x : Shapes::Spread(-width / 2, width / 2, 3)) {
+        const Vec2 size{m_Ornaments.Range(0.2f, 0.42f), m_Ornaments.Range(0.2f, 0.7f)};
+        Plate(foot + Vec2(x, 0), size, 4,
+              Blend(m_Ornaments.Pick(std::array{Red, Yellow, White, Wood, Pink, Mint}), Glass, 0.25f));
+    }
+}
+
 void Facade::Awning(Vec2 top, float width, Color color)
 {
     const Vec3 slope(0, -0.55f, -1.35f);
@@ -187,7 +200,7 @@ void Facade::Balcony(Vec2 foot, float width)
 void Facade::FlowerBox(Vec2 top, float width)
 {
     Ledge(top - Vec2(0, 0.26f), {width, 0.24f}, 0.3f, Palette::DarkWood);
-    const Color bloom = m_Flowers.Pick(std::array{Palette::Red, Palette::Pink, Palette::Yellow, Palette::Red});
+    const Color bloom = m_Ornaments.Pick(std::array{Palette::Red, Palette::Pink, Palette::Yellow, Palette::Red});
     bool isLeaf = false;
     for (const float x : Shapes::Spread(-width / 2, width / 2, 5)) {
         m_Mesh.Paint(isLeaf ? Palette::Leaf : bloom);

@@ -48,6 +48,7 @@ public:
 private:
     float Offset(int layer) const;
     void Glaze(const Ring& outline, WindowTone tone);
+    void Wares(Vec2 foot, float width);
     void Awning(Vec2 top, float width, Color color);
     void Balcony(Vec2 foot, float width);
     void FlowerBox(Vec2 top, float width);
@@ -56,7 +57,7 @@ private:
     MeshBuilder::Placement m_Placement;
     Detail m_Detail;
     Dice m_Tones;
-    Dice m_Flowers;
+    Dice m_Ornaments;
 };
 
 } // namespace Quarro::Sandbox

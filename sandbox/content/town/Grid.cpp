@@ -106,8 +106,11 @@ void BuildTownHall(Site& site)
 {
     site.Place(TownHall, {0, 0, HallStairsZ - BlockCenter(0, 1).z});
     site.Place(HallGardens);
-    for (const float side : {-1.0f, 1.0f})
+    for (const float side : {-1.0f, 1.0f}) {
         site.Place(GlobeLamp, {side * 13, 0, -47});
+        site.Place(GlobeLamp, {side * 23.5f, 0, -38});
+        site.Place(Lantern, {side * 3.8f, PorticoHeight, HallWallZ - BlockCenter(0, 1).z - 2});
+    }
     for (const float yaw : {90.0f, 180.0f, 270.0f}) {
         const auto turned = site.At({}, yaw);
         FurnishSide(site, std::nullopt);
@@ -185,6 +188,16 @@ void BuildBlock(Site& site, int column, int row)
         PlaceTree(site, TreeKind::Oak, {}, dice);
 }
 
+/// Between the house fronts of a north-south street that has terraces on both sides.
+void HangBunting(Site& site, int column, int row)
+{
+    if (BlockAt(column, row) != BlockKind::Terraces || BlockAt(column - 1, row) != BlockKind::Terraces)
+        return;
+    const auto street = site.At(Crossing(column, row) + Vec3(0, 3.4f, BlockPitch / 2));
+    site.Place(Bunting, {0, 0, -33}, 20);
+    site.Place(Bunting, {0, 0, 33}, -20);
+}
+
 } // namespace
 
 void BuildGrid(Site& site)
@@ -196,6 +209,7 @@ void BuildGrid(Site& site)
         for (int column = FirstColumn; column <= LastColumn; ++column) {
             if (BlockAt(column, row) != BlockKind::None)
                 BuildBlock(site, column, row);
+            HangBunting(site, column, row);
         }
     }
 }

@@ -60,7 +60,13 @@ void AddPlatform(Piece& piece, Vec2 min, Vec2 max, float height, Color paving)
     constexpr float TideLine = 0.6f;
     constexpr auto Open = MeshBuilder::Ends::Open;
     piece.Mesh.Paint(Blend(Rock, Pine, 0.5f)).Loft({outline(Bottom), outline(TideLine)}, Open);
-    piece.Mesh.Paint(Shade(Stone, 0.93f)).Loft({outline(TideLine), outline(height - 0.4f)}, Open);
+    const int courses = Math::RoundToInt(height / 0.9f);
+    const auto joint = [&](int course) {
+        return Math::Lerp(TideLine, height - 0.4f, static_cast<float>(course) / static_cast<float>(courses));
+    };
+    for (int course = 0; course < courses; ++course)
+        piece.Mesh.Paint(Shade(Blend(Stone, Apricot, 0.25f), course % 2 == 0 ? 0.97f : 0.9f))
+            .Loft({outline(joint(course)), outline(joint(course + 1))}, Open);
     piece.Mesh.Paint(Cream).Loft({outline(height - 0.4f), outline(height)}, Open);
 }
 
@@ -85,7 +91,7 @@ Piece Terraces()
 {
     Piece piece{"seafront", PieceKind::Ground};
     AddPlatform(piece, {0, 0}, {HalfLength, PromenadeDepth}, Top, Pavement);
-    AddPlatform(piece, {0, QuayEdge}, {HalfLength, 0}, QuayHeight, Concrete);
+    AddPlatform(piece, {0, QuayEdge}, {HalfLength, 0}, QuayHeight, Blend(Concrete, Stone, 0.5f));
     return piece;
 }
 
@@ -279,6 +285,9 @@ void BuildHarbour(Site& site)
          {Vec2(-26, -49), Vec2(-34, -60), Vec2(-56, -59), Vec2(-64, -48), Vec2(-95, -80), Vec2(85, -95)})
         site.Place(Sailboat, boat++ % 3, {berth.x, 0, berth.y}, berth.y < -70 ? berth.x : 180.0f);
 
+    int stall = 0;
+    for (const float x : Spread(-44, -14, 5))
+        site.Place(MarketStall, stall++, {x, QuayHeight, -24});
     site.Place(Pier, {Plots::Lighthouse.x, 0, QuayEdge});
     site.Place(Lighthouse, {Plots::Lighthouse.x, QuayHeight, QuayEdge + Plots::Lighthouse.y}, 180);
     site.Place(Crane, {108, QuayHeight, QuayEdge + 5}, 15);

@@ -50,7 +50,7 @@ void AddClockTower(Piece& piece, Vec3 foot, float height, Color wallColor, Color
 void AddPortico(MeshBuilder& shell)
 {
     constexpr float ColumnZ = LandingStart + 1.6f;
-    constexpr float BeamFoot = 11.2f;
+    constexpr float BeamFoot = PorticoHeight;
     constexpr float Half = PorticoHalfWidth;
     for (const float x : {-8.3f, -5.3f, -2.3f, 2.3f, 5.3f, 8.3f}) {
         shell.Paint(Stone).Box({x, LandingHeight + 0.25f, ColumnZ}, {1.4f, 0.5f, 1.4f});

@@ -7,6 +7,9 @@ namespace Quarro::Sandbox {
 
 /// Its origin is the middle of the foot of its stairs.
 Piece TownHall();
+/// Of the ceiling over its stairs.
+inline constexpr float PorticoHeight = 11.2f;
+
 /// Its origin is the middle of its front.
 Piece Church();
 Piece Lighthouse();

@@ -76,23 +76,42 @@ void AddParasol(MeshBuilder& mesh, Vec3 foot, Color color)
     });
 }
 
-void AddBunting(MeshBuilder& mesh, Vec3 from, Vec3 to)
+Piece Bunting()
 {
-    const float length = glm::distance(from, to);
-    const int count = static_cast<int>(length / 0.8f);
-    const auto pointAt = [&](float pennant) {
-        const float share = pennant / static_cast<float>(count);
-        return Math::Lerp(from, to, share) - Vec3(0, share * (1 - share) * length * 0.2f, 0);
+    constexpr int Pennants = 30;
+    constexpr float HalfLength = 12.0f;
+    const auto pointAt = [](float pennant) {
+        const float along = 2 * pennant / Pennants - 1;
+        return Vec3(along * HalfLength, 3.8f + 1.2f * along * along, 0);
     };
-    const auto bothSides = [&](Color color, const Ring& corners) {
-        mesh.Paint(color).Face(corners).Face(Ring(corners.rbegin(), corners.rend()));
+
+    Piece piece{"bunting"};
+    MeshBuilder& mesh = piece.Mesh;
+    const auto addCloth = [&](Color color, const Ring& corners) {
+        mesh.Paint(color).Face(corners, Axis::Back).Face(corners, Axis::Forward);
     };
-    for (int pennant = 0; pennant < count; ++pennant) {
+    for (int pennant = 0; pennant < Pennants; ++pennant) {
         const auto at = static_cast<float>(pennant);
-        bothSides(Charcoal, {pointAt(at), pointAt(at + 1), pointAt(at + 0.5f) + Vec3(0, 0.04f, 0)});
-        bothSides(Canvas[pennant % Canvas.size()],
-                  {pointAt(at + 0.2f), pointAt(at + 0.8f), pointAt(at + 0.5f) - Vec3(0, 0.5f, 0)});
+        addCloth(Charcoal, {pointAt(at), pointAt(at + 1), pointAt(at + 0.5f) + Vec3(0, 0.04f, 0)});
+        addCloth(Canvas[pennant % Canvas.size()],
+                 {pointAt(at + 0.2f), pointAt(at + 0.8f), pointAt(at + 0.5f) - Vec3(0, 0.5f, 0)});
+        if (pennant % 2 == 1)
+            mesh.Use(BulbMaterial)
+                .Paint(White)
+                .Sphere(pointAt(at) - Vec3(0, 0.1f, 0), Vec3(0.12f), 4, 2)
+                .Use(PaintedMaterial);
     }
+    return piece;
+}
+
+Piece Lantern()
+{
+    constexpr Vec3 Flame{0, -2, 0};
+    Piece piece{"lantern"};
+    piece.Mesh.Paint(Ironwork).Lathe(Flame, {{0.55f, 0.4f}, {0.05f, 0.8f}, {0.03f, -Flame.y}}, 6);
+    piece.Mesh.Use(BulbMaterial).Paint(Cream).Lathe(Flame, {{0, -0.55f}, {0.28f, -0.45f}, {0.45f, 0.4f}}, 6, Open);
+    piece.Lamps.push_back(Flame);
+    return piece;
 }
 
 Piece StreetLamp()

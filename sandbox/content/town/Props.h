@@ -10,13 +10,15 @@ void AddBench(Piece& piece, Vec3 foot, float yaw);
 void AddBin(Piece& piece, Vec3 foot);
 void AddFlowerBed(Piece& piece, Vec3 center, Vec2 size);
 void AddParasol(MeshBuilder& mesh, Vec3 foot, Color color);
-/// Pennants on a sagging line.
-void AddBunting(MeshBuilder& mesh, Vec3 from, Vec3 to);
 
 /// Its arm reaches over the street, towards -z.
 Piece StreetLamp();
 /// A post with two globes, for squares and promenades.
 Piece GlobeLamp();
+/// Hangs 2 m below its origin, with a lamp inside.
+Piece Lantern();
+/// Pennants and small bulbs on a line that sags over 24 m, from 5 m up.
+Piece Bunting();
 Piece Fountain();
 Piece MarketStall(int variant);
 /// Tables, chairs and parasols along 14 m.

@@ -16,9 +16,9 @@ using namespace Palette;
 using Shapes::Around;
 using Shapes::Circle;
 
-constexpr Color Sandstone = Rgb(0xD6C3A0);
-constexpr Color Redstone = Rgb(0xBF8468);
-constexpr Color Bluestone = Rgb(0x7C8B98);
+constexpr Color Sandstone = Rgb(0xC8B08A);
+constexpr Color Redstone = Rgb(0xB0705A);
+constexpr Color Bluestone = Rgb(0x6C7C8C);
 
 /// The rectangular slabs lie a little below the mosaic that covers their middle.
 constexpr float SlabLevel = -0.02f;
@@ -38,7 +38,7 @@ void LayCompassRose(MeshBuilder& mesh)
             for (const float side : {-22.5f, 22.5f}) {
                 const Vec3 notch = Around(point + side, RoseRadius * 0.3f);
                 mesh.Paint(side < 0 ? color : Blend(color, Cream, 0.45f)).Face({{}, tip, notch}, Axis::Up);
-                mesh.Paint(Cream).Face({notch, tip, Around(point + side, RoseRadius)}, Axis::Up);
+                mesh.Paint(Stone).Face({notch, tip, Around(point + side, RoseRadius)}, Axis::Up);
                 mesh.Face({tip, Around(point, RoseRadius), Around(point + side, RoseRadius)}, Axis::Up);
             }
         }
@@ -53,10 +53,10 @@ void LayCourse(MeshBuilder& mesh, float inner, float outer, int slabs, bool isSh
     for (int slab = 0; slab < slabs; ++slab) {
         const float from = step * (static_cast<float>(slab) - (isShifted ? 0.0f : 0.5f));
         const bool isRay = !isShifted && slab % (slabs / Rays) == 0;
-        const Color stone = Blend(Sandstone, isRay ? Redstone : Pavement, isRay ? 0.6f : dice.Range(0, 0.7f));
+        const Color stone = Blend(Sandstone, isRay ? Redstone : Concrete, isRay ? 0.45f : dice.Range(0, 0.3f));
         // Each course reaches under the next, whose corners lie elsewhere.
         const float lap = outer + 0.06f;
-        mesh.Paint(Shade(stone, dice.Range(0.91f, 1.03f)));
+        mesh.Paint(Shade(stone, dice.Range(0.94f, 1.03f)));
         mesh.Face({Around(from, inner), Around(from, lap, SlabLevel / 2), Around(from + step, lap, SlabLevel / 2),
                    Around(from + step, inner)});
     }
@@ -80,7 +80,7 @@ void LayCorners(MeshBuilder& mesh)
     for (const float z : Shapes::Spread(-KerbDistance, KerbDistance, Slabs)) {
         for (const float x : Shapes::Spread(-KerbDistance, KerbDistance, Slabs)) {
             if (glm::length(glm::abs(Vec2(x, z)) + Half) > MosaicRadius)
-                mesh.Paint(Shade(Pavement, dice.Range(0.93f, 1.02f)))
+                mesh.Paint(Shade(Pavement, dice.Range(0.89f, 0.97f)))
                     .Floor(Vec2(x, z) - Half, Vec2(x, z) + Half, SlabLevel);
         }
     }
@@ -100,7 +100,7 @@ Piece SquareGround()
 
     // The borders lie on top, where they hide the seams between rings of different counts.
     constexpr float BorderLevel = 0.008f;
-    Circle(mesh, RoseRadius - 0.1f, RoseRadius + 0.35f, BorderLevel, 48, Bluestone, Cream);
+    Circle(mesh, RoseRadius - 0.1f, RoseRadius + 0.35f, BorderLevel, 48, Bluestone, Shade(Bluestone, 0.9f));
     Circle(mesh, 9.95f, 10.55f, BorderLevel, 80, Redstone, Shade(Redstone, 0.92f));
     Circle(mesh, 19.9f, 21.1f, BorderLevel, 96, Bluestone, Shade(Bluestone, 0.9f));
     Circle(mesh, MosaicRadius - 0.1f, MosaicRadius + 1.3f, BorderLevel, 96, Redstone, Shade(Redstone, 0.93f));
@@ -129,13 +129,6 @@ Piece Arbour(int treeKind)
     for (const float x : {-4.0f, 4.0f})
         AddBench(piece, {x, 0, 0.6f}, 180);
     AddBin(piece, {-5.6f, 0, 0.6f});
-    return piece;
-}
-
-Piece Bunting()
-{
-    Piece piece{"bunting"};
-    AddBunting(piece.Mesh, {-12, 5, 0}, {12, 5, 0});
     return piece;
 }
 

@@ -31,6 +31,9 @@ void MarkApproach(MeshBuilder& mesh)
 
     mesh.Paint(Blend(Palette::Asphalt, Palette::Stone, 0.3f));
     mesh.Floor({-KerbDistance, -HalfWidth}, {KerbDistance, 0.4f - HalfWidth}, MarkingLift);
+    mesh.Paint(Shade(Palette::Asphalt, 0.94f))
+        .Floor({6, 1.2f}, {10.5f, 3.1f}, MarkingLift)
+        .Floor({29, -4.2f}, {31.5f, -0.9f}, MarkingLift);
     mesh.Paint(Shade(Palette::Asphalt, 0.8f));
     mesh.Face(Ellipse({21, MarkingLift, -LaneOffset}, {0.45f, 0, 0}, {0, 0, 0.45f}, 8), Axis::Up);
 }
