@@ -5,7 +5,6 @@
 #include "sandbox/content/town/Trees.h"
 
 #include <array>
-#include <utility>
 
 namespace Quarro::Sandbox {
 
@@ -14,15 +13,16 @@ namespace {
 using namespace Layout;
 using namespace Palette;
 using Shapes::Around;
-using Shapes::Circle;
 
 constexpr Color Sandstone = Rgb(0xC8B08A);
 constexpr Color Redstone = Rgb(0xB0705A);
 constexpr Color Bluestone = Rgb(0x6C7C8C);
 
-/// The rectangular slabs lie a little below the mosaic that covers their middle.
+/// The square slabs lie a little lower than the round mosaic, whose edge covers theirs.
 constexpr float SlabLevel = -0.02f;
 constexpr float RoseRadius = 3.6f;
+constexpr float InnerBorder = 10.0f;
+constexpr float OuterBorder = 20.5f;
 constexpr float MosaicRadius = 34.0f;
 /// The middle of the strip between the open ground and the street, where everything stands.
 constexpr float Margin = (SquareOpenDistance + KerbDistance) / 2;
@@ -45,30 +45,35 @@ void LayCompassRose(MeshBuilder& mesh)
     });
 }
 
-/// A ring of slabs laid in bond, with a ray of red ones in each of sixteen directions.
-void LayCourse(MeshBuilder& mesh, float inner, float outer, int slabs, bool isShifted, Dice& dice)
+/// Rings of slabs, with a dotted ray of red ones in each of sixteen directions.
+void LayCourses(MeshBuilder& mesh, float inner, float outer, int courses, int slabs)
 {
     constexpr int Rays = 16;
-    const float step = 360.0f / static_cast<float>(slabs);
-    for (int slab = 0; slab < slabs; ++slab) {
-        const float from = step * (static_cast<float>(slab) - (isShifted ? 0.0f : 0.5f));
-        const bool isRay = !isShifted && slab % (slabs / Rays) == 0;
-        const Color stone = Blend(Sandstone, isRay ? Redstone : Concrete, isRay ? 0.45f : dice.Range(0, 0.3f));
-        // Each course reaches under the next, whose corners lie elsewhere.
-        const float lap = outer + 0.06f;
-        mesh.Paint(Shade(stone, dice.Range(0.94f, 1.03f)));
-        mesh.Face({Around(from, inner), Around(from, lap, SlabLevel / 2), Around(from + step, lap, SlabLevel / 2),
-                   Around(from + step, inner)});
+    const auto radius = [&](int course) {
+        return Math::Lerp(inner, outer, static_cast<float>(course) / static_cast<float>(courses));
+    };
+    const auto joint = [&](int slab) {
+        return 360 * (static_cast<float>(slab % slabs) - 0.5f) / static_cast<float>(slabs);
+    };
+    Dice dice(slabs);
+    for (int course = 0; course < courses; ++course) {
+        for (int slab = 0; slab < slabs; ++slab) {
+            const bool isRay = course % 2 == 0 && slab % (slabs / Rays) == 0;
+            const Color stone =
+                isRay ? Blend(Sandstone, Redstone, 0.45f) : Blend(Sandstone, Concrete, dice.Range(0, 0.3f));
+            mesh.Paint(Shade(stone, dice.Range(0.94f, 1.03f)));
+            mesh.Face({Around(joint(slab), radius(course)), Around(joint(slab), radius(course + 1)),
+                       Around(joint(slab + 1), radius(course + 1)), Around(joint(slab + 1), radius(course))});
+        }
     }
 }
 
-void LayCourses(MeshBuilder& mesh, float inner, float outer, int courses, int slabs)
+/// Lies on top, where it hides the seam between rings that have different numbers of slabs.
+void LayBorder(MeshBuilder& mesh, float radius, float width, Color color)
 {
-    Dice dice(slabs);
-    const float half = (outer - inner) / static_cast<float>(courses) / 2;
-    bool isShifted = false;
-    for (const float radius : Shapes::Spread(inner, outer, courses))
-        LayCourse(mesh, radius - half, radius + half, slabs, std::exchange(isShifted, !isShifted), dice);
+    constexpr float Level = 0.008f;
+    Shapes::Circle(mesh, radius - width / 2, radius + width / 2, Level, radius < InnerBorder ? 32 : 96, color,
+                   Shade(color, 0.91f));
 }
 
 /// Square slabs up to the edge of the mosaic; none is wasted beneath it.
@@ -79,7 +84,7 @@ void LayCorners(MeshBuilder& mesh)
     Dice dice(1);
     for (const float z : Shapes::Spread(-KerbDistance, KerbDistance, Slabs)) {
         for (const float x : Shapes::Spread(-KerbDistance, KerbDistance, Slabs)) {
-            if (glm::length(glm::abs(Vec2(x, z)) + Half) > MosaicRadius)
+            if (glm::length(glm::abs(Vec2(x, z)) + Half) > MosaicRadius - 1)
                 mesh.Paint(Shade(Pavement, dice.Range(0.89f, 0.97f)))
                     .Floor(Vec2(x, z) - Half, Vec2(x, z) + Half, SlabLevel);
         }
@@ -94,16 +99,13 @@ Piece SquareGround()
     MeshBuilder& mesh = piece.Mesh;
     LayCorners(mesh);
     LayCompassRose(mesh);
-    LayCourses(mesh, RoseRadius + 0.3f, 10, 11, 48);
-    LayCourses(mesh, 10.5f, 20, 11, 80);
-    LayCourses(mesh, 21, MosaicRadius, 9, 96);
-
-    // The borders lie on top, where they hide the seams between rings of different counts.
-    constexpr float BorderLevel = 0.008f;
-    Circle(mesh, RoseRadius - 0.1f, RoseRadius + 0.35f, BorderLevel, 48, Bluestone, Shade(Bluestone, 0.9f));
-    Circle(mesh, 9.95f, 10.55f, BorderLevel, 80, Redstone, Shade(Redstone, 0.92f));
-    Circle(mesh, 19.9f, 21.1f, BorderLevel, 96, Bluestone, Shade(Bluestone, 0.9f));
-    Circle(mesh, MosaicRadius - 0.1f, MosaicRadius + 1.3f, BorderLevel, 96, Redstone, Shade(Redstone, 0.93f));
+    LayCourses(mesh, RoseRadius, InnerBorder, 11, 48);
+    LayCourses(mesh, InnerBorder, OuterBorder, 13, 80);
+    LayCourses(mesh, OuterBorder, MosaicRadius, 9, 96);
+    LayBorder(mesh, RoseRadius, 0.5f, Bluestone);
+    LayBorder(mesh, InnerBorder, 0.6f, Redstone);
+    LayBorder(mesh, OuterBorder, 1.2f, Bluestone);
+    LayBorder(mesh, MosaicRadius, 1.6f, Redstone);
     Shapes::Radially(mesh, 4, [&] {
         mesh.Paint(Bluestone).Floor(Vec2(-SquareOpenDistance), {SquareOpenDistance, 0.8f - SquareOpenDistance}, 0);
     });
