@@ -14,9 +14,9 @@ uniform sampler2D uEmissionMap;
 // Sunlit ground adds a warm share of its light to whatever faces it, which keeps shaded walls from going grey.
 vec3 Ambient(vec3 normal)
 {
-    const vec3 groundColor = vec3(0.5, 0.44, 0.34);
+    const vec3 groundColor = vec3(0.58, 0.5, 0.38);
     vec3 bounce = uLightColor.rgb * groundColor * (Saturate(uToLight.y) * (0.5 - 0.5 * normal.y));
-    return uAmbientColor.rgb * (0.82 + dot(normal, vec3(0.08, 0.18, 0.03))) + bounce;
+    return uAmbientColor.rgb * (0.82 + dot(normal, vec3(0.06, 0.18, -0.1))) + bounce;
 }
 
 void main()

@@ -12,6 +12,9 @@ namespace {
 using namespace Palette;
 using Shapes::Spread;
 
+/// The sun keeps to the north, so the town hall's front is always in shade and needs a light paint.
+constexpr Color HallPlaster = Rgb(0xFFD9A0);
+
 constexpr float LandingHeight = Layout::HallLandingHeight - Layout::PavementHeight;
 constexpr float LandingStart = Layout::HallStepCount * Layout::StepRun;
 constexpr float HallFront = Layout::HallWallZ - Layout::HallStairsZ;
@@ -33,8 +36,9 @@ void AddClockTower(Piece& piece, Vec3 foot, float height, Color wallColor, Color
             .Taper({0, height, 0}, {7.4f, 7.4f}, {8.6f, 8.6f}, 0.6f);
         shell.Paint(wallColor).Box({0, height + 2.8f, 0}, {5.4f, 4.6f, 5.4f});
         shell.Paint(White).Box({0, height + 5.2f, 0}, {6.2f, 0.4f, 6.2f});
-        shell.Paint(spire).Lathe({0, height + 5.4f, 0}, {{3.2f, 0}, {3.3f, 1.2f}, {2.4f, 2.8f}, {0.8f, 4}, {0.1f, 9}});
-        shell.Paint(Yellow).Sphere({0, height + 14.5f, 0}, Vec3(0.45f), 6, 4);
+        shell.Paint(spire).Lathe({0, height + 5.4f, 0},
+                                 {{3.2f, 0}, {3.3f, 1.2f}, {2.4f, 2.8f}, {0.8f, 4}, {0.1f, 6.5f}});
+        shell.Paint(Yellow).Sphere({0, height + 12, 0}, Vec3(0.45f), 6, 4);
     }
     piece.AddSolid(shell);
 
@@ -84,7 +88,7 @@ void AddFlag(MeshBuilder& mesh, Vec3 foot, Color color)
     mesh.Paint(White).Cone(foot, foot + Vec3(0, Height, 0), 0.1f, 0.05f, 6);
     Vec3 hoist = foot + Vec3(0, Height - 0.1f, 0);
     float sway = 0.22f;
-    for (const Color band : {color, White, color}) {
+    for (const Color band : {color, color, Yellow}) {
         const Vec3 fly = hoist + Vec3(0.85f, -0.1f, sway);
         const Ring cloth{hoist, fly, fly - Vec3(0, 1.6f, 0), hoist - Vec3(0, 1.6f, 0)};
         mesh.Paint(band).Face(cloth, Axis::Back).Face(cloth, Axis::Forward);
@@ -104,11 +108,12 @@ Piece TownHall()
     shell.BoxBetween({-PorticoHalfWidth - 2, 0, LandingStart}, {PorticoHalfWidth + 2, LandingHeight, HallFront});
     for (const float side : {-1.0f, 1.0f})
         shell.BoxBetween({side * PorticoHalfWidth, 0, 0}, {side * (PorticoHalfWidth + 2), LandingHeight, LandingStart});
-    Shapes::Walls(shell, {-HallHalfWidth, 0, HallFront}, {HallHalfWidth, HallHeight, HallFront + HallDepth}, Butter);
+    Shapes::Walls(shell, {-HallHalfWidth, 0, HallFront}, {HallHalfWidth, HallHeight, HallFront + HallDepth},
+                  HallPlaster);
     Shapes::HipRoof(shell, {0, HallHeight, Middle}, {2 * HallHalfWidth, HallDepth}, 5.5f, Copper);
     AddPortico(shell);
     piece.AddSolid(shell);
-    AddClockTower(piece, {0, HallHeight, HallFront + 5}, 11.5f, Cream, Copper);
+    AddClockTower(piece, {0, HallHeight, HallFront + 5}, 10, White, Copper);
 
     MeshBuilder& mesh = piece.Mesh;
     DressHallWall(Facade(mesh, {0, 0, HallFront}, 0, Detail::Near, 1), 2 * HallHalfWidth, true);
