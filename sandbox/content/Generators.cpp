@@ -1,5 +1,6 @@
 #include "sandbox/content/Generators.h"
 
+#include "sandbox/content/furnishings/Furnishings.h"
 #include "sandbox/content/interface/InterfacePictures.h"
 #include "sandbox/content/people/People.h"
 #include "sandbox/content/sky/Ambience.h"
@@ -33,6 +34,7 @@ constexpr Generator Generators[] = {
     AddClouds,
     AddRoadGraph,
     AddMap,
+    AddFurnishings,
     AddFleet,
     AddPartSounds,
     AddInterfacePictures,

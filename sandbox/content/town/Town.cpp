@@ -1,5 +1,6 @@
 #include "sandbox/content/town/Town.h"
 
+#include "sandbox/content/furnishings/Furnishings.h"
 #include "sandbox/content/kit/ContentSet.h"
 #include "sandbox/content/town/Districts.h"
 #include "sandbox/content/town/Props.h"
@@ -9,9 +10,8 @@ namespace Quarro::Sandbox {
 
 void AddTown(ContentSet& content)
 {
-    constexpr int CrateId = 1000;
     const Piece crate = Crate();
-    content.AddObject({.Id = CrateId}, crate.ToModel(), crate.ToCollision());
+    content.AddObject({.Id = Furnishings::Crate}, crate.ToModel(), crate.ToCollision());
 
     Site site(content);
     BuildGrid(site);

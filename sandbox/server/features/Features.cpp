@@ -15,6 +15,8 @@ void AddFeatures(Realm& realm)
     AddScores(realm);
     AddTravel(realm);
     AddLooks(realm);
+    AddOutfits(realm);
+    AddSpectating(realm);
     AddGestures(realm);
 
     // Fighting
@@ -31,6 +33,11 @@ void AddFeatures(Realm& realm)
     AddLandmarks(realm);
     AddTimeOfDay(realm);
     AddTour(realm);
+    AddScenery(realm);
+    AddPickups(realm);
+    AddCheckpoints(realm);
+    AddGates(realm);
+    AddBuilding(realm);
 
     // Its inhabitants
     AddNpcs(realm);

@@ -20,6 +20,8 @@ void AddSyncRelay(Realm& realm);
 void AddScores(Realm& realm);
 void AddTravel(Realm& realm);
 void AddLooks(Realm& realm);
+void AddOutfits(Realm& realm);
+void AddSpectating(Realm& realm);
 void AddGestures(Realm& realm);
 
 // Fighting
@@ -36,6 +38,11 @@ void AddVehicleCommands(Realm& realm);
 void AddLandmarks(Realm& realm);
 void AddTimeOfDay(Realm& realm);
 void AddTour(Realm& realm);
+void AddScenery(Realm& realm);
+void AddPickups(Realm& realm);
+void AddCheckpoints(Realm& realm);
+void AddGates(Realm& realm);
+void AddBuilding(Realm& realm);
 
 // Its inhabitants
 void AddNpcs(Realm& realm);
