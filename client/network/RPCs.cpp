@@ -13,6 +13,8 @@ void Registration()
 
     // The world
     RegisterObjectHandlers();
+    RegisterEditingHandlers();
+    RegisterMarkerHandlers();
     RegisterTimeHandlers();
 
     // Vehicles
@@ -20,6 +22,7 @@ void Registration()
 
     // What the player sees
     RegisterCameraHandlers();
+    RegisterSpectateHandlers();
 
     // The page
     RegisterRadarHandlers();

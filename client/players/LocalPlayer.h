@@ -84,6 +84,7 @@ private:
     void SendDriveFullSyncData(bool force);
     void SendOnFootFullSyncData(bool force);
     void SendAimSyncData();
+    void SendSpectateSyncData(bool force);
     void SendWeaponsSyncData();
     void OnWeaponsChanged(std::uint8_t slot);
     double SecondsSinceLastRecord() const;
@@ -98,6 +99,7 @@ private:
 
     std::optional<SpawnInfo> m_SpawnInfo;
     bool m_IsSpectating = false;
+    Network::SpectateSyncData m_LastSpectateSyncData;
     int m_Interior = 0;
     bool m_HasNearestVehicle = false;
     /// What a death notice names as the cause: nobody, with nothing.

@@ -1,6 +1,8 @@
 #include "client/core/helpers/F.h"
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
+#include "client/interface/camera/MainCamera.h"
+#include "client/interface/camera/Spectate.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/sync/SyncData.h"
@@ -98,8 +100,14 @@ void LocalPlayer::SetNetworkUpdateStatus(bool status)
 
 void LocalPlayer::SendSyncData(bool force)
 {
-    if (!Controller() || m_IsSpectating)
+    if (!Controller())
         return;
+
+    if (m_IsSpectating) {
+        if (force || SecondsSinceLastRecord() > SyncInterval)
+            SendSpectateSyncData(force);
+        return;
+    }
 
     if (InVehicle()) {
         SendVehicleSyncData(force);
@@ -209,6 +217,20 @@ void LocalPlayer::SendOnFootFullSyncData(bool force)
     record.Animation = GetAnimationID();
     SendIfNeeded(PacketType::ID_PLAYER_SYNC, record, m_LastOnFootSyncData, force, IsOnFootSyncDataEquals,
                  SyncData::WriteOnFootPacket);
+}
+
+void LocalPlayer::SendSpectateSyncData(bool force)
+{
+    const Spectate* const spectate = Spectate::Find();
+    if ((!NetworkUpdate() && !force) || !spectate || spectate->LoadingStatus() != SpectateLoadingStatus::Loaded)
+        return;
+
+    SpectateSyncData record;
+    FillWalkingAxes(record);
+    record.Keys = TakeKeys(*Controller());
+    record.Position = MainCamera::Get().TargetPosition() + Axis::Up * WireSpace::PedHeight;
+    SendIfNeeded(PacketType::ID_SPECTATE_SYNC, record, m_LastSpectateSyncData, force, IsSpectateSyncDataEquals,
+                 SyncData::WriteSpectatePacket);
 }
 
 SpecialAction LocalPlayer::GetSpecialAction() const

@@ -158,6 +158,7 @@ void Player::OnDisable()
 
     // None of this may reach the next spawn.
     m_WeaponModel.Reset();
+    m_AttachedObjects.Clear();
     m_ActiveWaterObjects.clear();
     m_NetworkUpdate = true;
 }

@@ -2,6 +2,7 @@
 
 #include "client/network/sync/SyncRecords.h"
 #include "client/players/Actor.h"
+#include "client/players/AttachedObjects.h"
 #include "client/players/items/EntityItems.h"
 #include "client/world/water/IWaterListener.h"
 
@@ -26,6 +27,9 @@ public:
     /// As the server last reported them.
     int Score = 0;
     std::uint32_t Ping = 0;
+
+    /// The one that the gizmo is on. Only the local player has one.
+    Handle<Entities::PlayerAttachedObject> EditingAttachedObject;
 
     virtual bool IsLocal() const = 0;
     bool IsRemote() const { return !IsLocal(); }
@@ -61,6 +65,13 @@ public:
     void SetWaitingVehicle(int id) { m_WaitingVehicle = id; }
     void OnWaitedVehicle(int id);
 
+    /// Empties a slot and, with `isCreate`, hangs a new object there once the character has started.
+    void UpdateAttachedObject(bool isCreate, const Entities::AttachedObjectParams& params)
+    {
+        m_AttachedObjects.Update(isCreate, params);
+    }
+    Entities::PlayerAttachedObject* GetAttachedObject(int index) const { return m_AttachedObjects.Get(index); }
+
     /// The waters that the player stands or swims in, in the order of entering.
     std::vector<WaterArea*> ActiveWaterObjects() const;
     void OnWaterEnter(WaterArea& waterObject) override;
@@ -87,6 +98,7 @@ private:
     Handle<Vehicles::Controllers::BaseVehicle> m_Vehicle;
     std::optional<int> m_WaitingVehicle;
     EntityItems m_Items;
+    AttachedObjects m_AttachedObjects{*this};
     const Items::WeaponInfo* m_HeldWeapon = nullptr;
     Handle<SceneObject> m_WeaponModel;
     /// A water that is destroyed leaves by its handle.

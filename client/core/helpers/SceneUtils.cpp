@@ -41,6 +41,14 @@ SceneObject* FindRecursive(SceneObject& object, std::string_view name)
     return object.FindInTree(name, Inactive::Skip);
 }
 
+void RemoveColliders(SceneObject& object)
+{
+    for (Collider* const collider : object.GetComponentsInTree<Collider>()) {
+        collider->SetEnabled(false);
+        collider->Destroy();
+    }
+}
+
 void SetupHingeJoint(SceneObject& source, SceneObject& target)
 {
     auto* sourceJoint = source.GetComponent<HingeJoint>();

@@ -20,6 +20,9 @@ Bounds GetCollidersLocalBounds(SceneObject& object);
 
 SceneObject* FindRecursive(SceneObject& object, std::string_view name);
 
+/// They stop colliding at once, and go at the end of the frame.
+void RemoveColliders(SceneObject& object);
+
 /// Moves a hinge and its rigid body from `source` to `target`. Nothing happens unless `source` has both.
 void SetupHingeJoint(SceneObject& source, SceneObject& target);
 

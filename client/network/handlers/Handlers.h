@@ -10,6 +10,8 @@ void RegisterActorHandlers();
 
 // The world
 void RegisterObjectHandlers();
+void RegisterEditingHandlers();
+void RegisterMarkerHandlers();
 void RegisterTimeHandlers();
 
 // Vehicles
@@ -17,6 +19,7 @@ void RegisterVehicleHandlers();
 
 // What the player sees
 void RegisterCameraHandlers();
+void RegisterSpectateHandlers();
 
 // The page
 void RegisterRadarHandlers();

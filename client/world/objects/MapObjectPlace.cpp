@@ -3,6 +3,7 @@
 #include "client/core/helpers/MaterialUtils.h"
 #include "client/core/helpers/SceneUtils.h"
 #include "client/world/definitions/ObjectDefinition.h"
+#include "client/world/editing/EditObject.h"
 #include "client/world/models/LightModelData.h"
 #include "client/world/objects/Attachment.h"
 #include "client/world/objects/MapObjectLights.h"
@@ -12,6 +13,7 @@
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"
+#include "engine/async/Wait.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/LodGroup.h"
@@ -53,6 +55,11 @@ const MapObjectPlace* ParentObjectOf(const MapObjectPlace& object)
     return object.AttachToObjectID == NoID ? nullptr : Pools::Objects().Get(object.AttachToObjectID);
 }
 
+const Entity* ParentVehicleOf(const MapObjectPlace& object)
+{
+    return object.AttachToVehicleID == NoID ? nullptr : Pools::Vehicles().Get(object.AttachToVehicleID);
+}
+
 } // namespace
 
 MapObjectPlace::MapObjectPlace(const Definitions::ObjectDefinition& definition) : Model(definition.ID)
@@ -75,9 +82,8 @@ Vec3 MapObjectPlace::GetPosition() const
         offset += first->AttachOffset;
         first = parent;
     }
-    if (const auto* vehicle =
-            first->AttachToVehicleID == NoID ? nullptr : Pools::Vehicles().Get(first->AttachToVehicleID))
-        return vehicle->TransformCache().position + first->AttachOffset + offset;
+    if (const Entity* const vehicle = ParentVehicleOf(*first))
+        return vehicle->Object().Position() + first->AttachOffset + offset;
     return first->WorldItem::GetPosition() + offset;
 }
 
@@ -112,6 +118,38 @@ void MapObjectPlace::StopMove()
     m_Movement.reset();
 }
 
+void MapObjectPlace::StartEdit(bool playerObject)
+{
+    m_EditWait = EditOnceInScene(playerObject);
+}
+
+Routine MapObjectPlace::EditOnceInScene(bool playerObject)
+{
+    co_await Wait::Until([this] { return Object() && Object()->IsActive(); });
+
+    MapObjectPlace*& editing = Pools::Objects().EditingObject;
+    if (editing)
+        editing->StopEdit();
+    editing = this;
+    m_Edit = &Object()->AddComponent<EditObject>();
+    m_Edit->SetMapObject(ID, playerObject);
+    m_EditEnd = m_Edit->OnEnded.Subscribe([this] { ForgetEdit(); });
+}
+
+void MapObjectPlace::StopEdit()
+{
+    m_EditWait = {};
+    if (m_Edit)
+        m_Edit->Stop();
+}
+
+void MapObjectPlace::ForgetEdit()
+{
+    m_Edit.Reset();
+    if (Pools::Find() && Pools::Objects().EditingObject == this)
+        Pools::Objects().EditingObject = nullptr;
+}
+
 void MapObjectPlace::SetLightsEnabled(bool enabled)
 {
     if (m_Lights)
@@ -121,6 +159,7 @@ void MapObjectPlace::SetLightsEnabled(bool enabled)
 void MapObjectPlace::Delete()
 {
     StopMove();
+    StopEdit();
     WorldItem::Delete();
 }
 

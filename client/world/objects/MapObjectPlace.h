@@ -2,12 +2,14 @@
 
 #include "client/world/pools/CreateParams.h"
 #include "client/world/streaming/WorldItem.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace Quarro {
 
+class EditObject;
 class MapObjectLights;
 class Movement;
 
@@ -44,6 +46,11 @@ public:
     void Move(const Vec3& position, const Quat& rotation, float speed);
     void StopMove();
 
+    /// Hands the object to the player's gizmo as soon as it is in the scene, which ends any other object's edit.
+    void StartEdit(bool playerObject);
+    /// Ends the edit, or the wait for it, without a word to the server.
+    void StopEdit();
+
     void SetLightsEnabled(bool enabled);
 
     void Delete() override;
@@ -58,9 +65,14 @@ protected:
 private:
     void CreateCollision(SceneObject& collision) const;
     void CreateModels(SceneObject& models);
+    Routine EditOnceInScene(bool playerObject);
+    void ForgetEdit();
 
     std::unique_ptr<MapObjectLights> m_Lights;
     std::unique_ptr<Movement> m_Movement;
+    Handle<EditObject> m_Edit;
+    Subscription m_EditEnd;
+    Routine m_EditWait;
 };
 
 } // namespace Quarro

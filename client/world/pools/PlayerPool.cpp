@@ -19,6 +19,11 @@ Players::LocalPlayer& PlayerPool::LocalPlayer() const
     return *m_LocalPlayer;
 }
 
+Players::LocalPlayer* PlayerPool::FindLocalPlayer() const
+{
+    return m_LocalPlayer.Get();
+}
+
 SceneObject& PlayerPool::PlayersTransform() const
 {
     return *m_PlayersTransform;

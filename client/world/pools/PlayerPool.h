@@ -29,6 +29,8 @@ public:
     std::vector<Handle<Players::RemotePlayer>> PlayersInStream;
 
     Players::LocalPlayer& LocalPlayer() const;
+    /// Null only while the game shuts down.
+    Players::LocalPlayer* FindLocalPlayer() const;
     SceneObject& PlayersTransform() const;
 
     /// Its object is named after it, and inactive until it is spawned.

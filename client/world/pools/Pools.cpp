@@ -3,7 +3,9 @@
 #include "client/core/Game.h"
 #include "client/world/pools/ActorPool.h"
 #include "client/world/pools/ObjectPool.h"
+#include "client/world/pools/PickupPool.h"
 #include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Text3DLabelPool.h"
 #include "client/world/pools/VehiclePool.h"
 
 namespace Quarro::Global::Pooling {
@@ -14,6 +16,8 @@ struct Pools::Members {
     VehiclePool Vehicles;
     ActorPool Actors;
     ObjectPool Objects;
+    PickupPool Pickups;
+    Text3DLabelPool Labels;
 };
 
 Pools::Pools() : m_Pools(std::make_unique<Members>()), m_GameReset(Game::OnReset.Subscribe([this] { Reset(); })) {}
@@ -40,12 +44,24 @@ ObjectPool& Pools::Objects()
     return Get().m_Pools->Objects;
 }
 
+PickupPool& Pools::Pickups()
+{
+    return Get().m_Pools->Pickups;
+}
+
+Text3DLabelPool& Pools::Text3DLables()
+{
+    return Get().m_Pools->Labels;
+}
+
 void Pools::Reset()
 {
     m_Pools->Players.Reset();
     m_Pools->Vehicles.Reset();
     m_Pools->Actors.Reset();
     m_Pools->Objects.Reset();
+    m_Pools->Pickups.Reset();
+    m_Pools->Labels.Reset();
 }
 
 } // namespace Quarro::Global::Pooling

@@ -9,7 +9,9 @@ namespace Quarro::Global::Pooling {
 
 class ActorPool;
 class ObjectPool;
+class PickupPool;
 class PlayerPool;
+class Text3DLabelPool;
 class VehiclePool;
 
 /// Everything that the server has made, by kind. The root makes it when loading has finished, and the game's reset
@@ -23,6 +25,8 @@ public:
     static VehiclePool& Vehicles();
     static ActorPool& Actors();
     static ObjectPool& Objects();
+    static PickupPool& Pickups();
+    static Text3DLabelPool& Text3DLables();
 
 private:
     struct Members;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/core/tasks/Intervals.h"
+#include "client/world/pools/BasePool.h"
+#include "client/world/pools/CreateParams.h"
+#include "engine/base/Handle.h"
+
+namespace Quarro {
+class SceneObject;
+}
+
+namespace Quarro::Entities {
+class Text3DLabel;
+}
+
+namespace Quarro::Global::Pooling {
+
+/// Also tests, five times a second, which of its labels are in range.
+class Text3DLabelPool final : public BasePool<Handle<Entities::Text3DLabel>> {
+public:
+    Text3DLabelPool();
+
+    void Create(const CreateText3DParams& createParams);
+
+private:
+    void UpdateDistances() const;
+    void OnItemRemoved(int id, const Handle<Entities::Text3DLabel>& label) override;
+
+    Handle<SceneObject> m_Parent;
+    ScopedInterval m_DistancePass;
+};
+
+} // namespace Quarro::Global::Pooling
