@@ -12,13 +12,13 @@ out vec4 oColor;
 vec2 RippleSlope(vec2 place, float time, float distance)
 {
     vec2 slope = vec2(0.0);
-    vec2 wave = vec2(0.52, 0.31);
+    vec2 wave = vec2(0.9, 0.55);
     float bend = 0.0;
     for (int octave = 0; octave < 5; ++octave) {
         float frequency = length(wave);
         bend = cos(dot(wave, place) + time * (0.9 + 0.45 * float(octave)) + 1.1 * bend);
         // A ripple fades before it gets smaller than a few pixels.
-        slope += wave * (bend * 0.035 / frequency * Saturate(1.5 - distance * frequency * 0.008));
+        slope += wave * (bend * 0.04 / frequency * Saturate(1.5 - distance * frequency * 0.004));
         wave = mat2(-1.02, 1.28, -1.28, -1.02) * wave;
     }
     return slope;
