@@ -22,6 +22,7 @@
 #include "client/players/animations/Animations.h"
 #include "client/players/items/ItemsData.h"
 #include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/effects/TireEffects.h"
 #include "client/vehicles/handling/Handlings.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
@@ -44,6 +45,7 @@ constexpr std::string_view WarningColor = "C0C0C0";
 
 void CreateAmbience(SceneObject& root)
 {
+    SceneObject::Create("Tire Effects", &root).AddComponent<Vehicles::TireEffects>();
     SceneObject::Create("Lighting", &root).AddComponent<Lighting>();
     SceneObject::Create("World Time", &root).AddComponent<WorldTime>();
     SceneObject::Create("Weathers", &root).AddComponent<Weathers>();

@@ -4,6 +4,9 @@
 #include "client/players/Player.h"
 #include "client/vehicles/ReliableBodyCollision.h"
 #include "client/vehicles/VehicleInput.h"
+#include "client/vehicles/looks/VehicleMods.h"
+#include "client/vehicles/looks/VehiclePaint.h"
+#include "client/vehicles/looks/VehicleWindows.h"
 #include "client/vehicles/parts/VehicleSeat.h"
 #include "client/world/definitions/VehicleDefinition.h"
 #include "client/world/pools/EntitiesDatabase.h"
@@ -44,6 +47,14 @@ Routine DestroyWhenSilent(Handle<AudioSource> source)
 }
 
 } // namespace
+
+BaseVehicle::BaseVehicle()
+    : m_Paint(std::make_unique<VehiclePaint>(*this)),
+      m_Windows(std::make_unique<VehicleWindows>(*this)),
+      m_Mods(std::make_unique<VehicleMods>(*this))
+{}
+
+BaseVehicle::~BaseVehicle() = default;
 
 void BaseVehicle::OnCreate()
 {

@@ -35,7 +35,10 @@ namespace Vehicles {
 class VehicleBonnet;
 class VehicleBoot;
 class VehicleDoor;
+class VehicleMods;
+class VehiclePaint;
 class VehicleSeat;
+class VehicleWindows;
 } // namespace Vehicles
 } // namespace Quarro
 
@@ -78,6 +81,9 @@ public:
     Event<float> OnUpdateJob;
     HandleMaterialEventType SetupMaterialEvent;
     HandleMaterialEventType RemoveMaterialEvent;
+
+    BaseVehicle();
+    ~BaseVehicle() override;
 
     /// When the model's handling is missing this removes the vehicle, which then reads as destroyed.
     virtual void Setup(const CreateVehicleParams& createParams, Definitions::VehicleDefinition& modelInfo,
@@ -129,6 +135,9 @@ public:
 
     // Looks and sounds
 
+    VehiclePaint& Paint() const { return *m_Paint; }
+    VehicleWindows& Windows() const { return *m_Windows; }
+    VehicleMods& Mods() const { return *m_Mods; }
     void SetupMaterials(std::span<const Data::VisualComponentData> visuals) const;
     void RemoveMaterials(std::span<const Data::VisualComponentData> visuals) const;
     /// A looping source on `object` that is already playing, at volume 0.
@@ -217,6 +226,10 @@ private:
     Vec3 m_Velocity;
     bool m_HasOppositeSeat = false;
     bool m_IsDetailLevelChanged = false;
+
+    std::unique_ptr<VehiclePaint> m_Paint;
+    std::unique_ptr<VehicleWindows> m_Windows;
+    std::unique_ptr<VehicleMods> m_Mods;
 
     std::vector<Occupant> m_PlayersInside;
     Handle<Players::Player> m_Driver;

@@ -3,6 +3,7 @@
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/handling/Handlings.h"
+#include "client/vehicles/looks/VehiclePaint.h"
 #include "client/vehicles/parts/PartCopy.h"
 #include "client/vehicles/parts/VehicleBonnet.h"
 #include "client/vehicles/parts/VehicleBoot.h"
@@ -72,6 +73,7 @@ void BaseVehicle::Setup(const CreateVehicleParams& createParams, Definitions::Ve
         return;
     SetupPhysicMaterial();
     SetupMaterials(modelData.Visuals);
+    Paint().Setup(createParams.FirstColor, createParams.SecondColor);
 }
 
 void BaseVehicle::SetupAnimationGroup()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "client/vehicles/looks/LicensePlateType.h"
+
+#include <optional>
+
 namespace Quarro::Vehicles::CustomFeatures {
 
 /// What the server has said of a vehicle that is not built yet.
@@ -11,6 +15,7 @@ struct SpawnInfo {
     bool Bonnet = false;
     bool Boot = false;
     bool Lights = false;
+    std::optional<CustomFeatures::LicensePlate> LicensePlate;
 };
 
 } // namespace Quarro::Vehicles::CustomFeatures

@@ -2,11 +2,16 @@
 
 #include "client/audio/AudioManager.h"
 #include "client/core/Game.h"
+#include "client/interface/page/WebViewSystem.h"
+#include "client/network/RPCs.h"
 #include "client/players/animations/VehicleAnimationGroup.h"
+#include "client/vehicles/looks/CustomVehicleRPCs.h"
+#include "client/vehicles/looks/VehicleLights.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
@@ -20,6 +25,8 @@ VehicleManager::~VehicleManager() = default;
 Task<void> VehicleManager::Load()
 {
     co_await LoadAnimationGroups();
+    Get().m_LightsOnTexture =
+        co_await Assets::Load<Texture>("Assets/Textures/Vehicles/Low Quality/vehicle/vehiclelightson128.tga").Loaded();
 }
 
 Task<void> VehicleManager::LoadAnimationGroups()
@@ -50,6 +57,9 @@ void VehicleManager::Initialize()
         .BounceCombine = CombineMode::Multiply,
     });
     manager.m_Subscriptions.push_back(Game::OnReset.Subscribe([&manager] { manager.m_SpawnInfo.clear(); }));
+    manager.m_Subscriptions.push_back(Network::RPCs::OnRegistration.Subscribe(CustomVehicleRPCs::OnRegistrationRPCs));
+    if (WebViewSystem::Find())
+        CustomVehicleRPCs::RegisterBindings();
 }
 
 const VehicleAnimationGroup* VehicleManager::FindAnimationGroup(std::string_view name)
@@ -77,6 +87,10 @@ void VehicleManager::ApplySpawnInfo(int id)
 void VehicleManager::ApplyParams(Controllers::BaseVehicle& vehicle, const CustomFeatures::SpawnInfo& params,
                                  float hingeSpeed)
 {
+    if (const auto* plated = dynamic_cast<ILicensePlate*>(&vehicle); plated && params.LicensePlate)
+        plated->LicensePlate().Set(*params.LicensePlate);
+    if (const auto* wheeled = dynamic_cast<Controllers::WheeledVehicle*>(&vehicle))
+        wheeled->Lights().SetEnabled(params.Lights);
     vehicle.SetDoorsLocked(params.Doors);
     if (auto* car = dynamic_cast<Controllers::Automobile*>(&vehicle)) {
         car->SetBonnetOpened(params.Bonnet, hingeSpeed);

@@ -17,6 +17,7 @@ struct AudioClip;
 class AudioSource;
 struct PhysicsMaterial;
 class SceneObject;
+class Texture;
 class VehicleAnimationGroup;
 namespace Data {
 class VehicleModelData;
@@ -51,6 +52,8 @@ public:
     static const std::shared_ptr<const PhysicsMaterial>& BodyPhysicMaterial() { return Get().m_BodyPhysicMaterial; }
     static const std::shared_ptr<const AudioClip>& DoorOpenAudioClip() { return Get().m_DoorOpenAudioClip; }
     static const std::shared_ptr<const AudioClip>& DoorCloseAudioClip() { return Get().m_DoorCloseAudioClip; }
+    /// The emission map of every lamp that is lit.
+    static const std::shared_ptr<Texture>& LightsOnTexture() { return Get().m_LightsOnTexture; }
     static const VehicleAnimationGroup* FindAnimationGroup(std::string_view name);
 
     /// Gives the model its body, wheels, levels of detail and layer.
@@ -62,7 +65,7 @@ public:
     /// Made when there is none yet. It lasts until the vehicle is built or the game is reset.
     static CustomFeatures::SpawnInfo& GetSpawnInfo(int id) { return Get().m_SpawnInfo[id]; }
     static void ApplySpawnInfo(int id);
-    /// Sets the engine, the locks and the lids. The lids swing with a spring of that strength.
+    /// Sets the engine, the locks, the lids, the lights and any plate. The lids swing with a spring of that strength.
     static void ApplyParams(Controllers::BaseVehicle& vehicle, const CustomFeatures::SpawnInfo& params,
                             float hingeSpeed);
 
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<const PhysicsMaterial> m_BodyPhysicMaterial;
     std::shared_ptr<const AudioClip> m_DoorOpenAudioClip;
     std::shared_ptr<const AudioClip> m_DoorCloseAudioClip;
+    std::shared_ptr<Texture> m_LightsOnTexture;
     std::map<std::string, std::unique_ptr<VehicleAnimationGroup>, std::less<>> m_AnimationGroups;
     std::map<int, CustomFeatures::SpawnInfo> m_SpawnInfo;
     Subscriptions m_Subscriptions;

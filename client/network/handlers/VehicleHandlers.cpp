@@ -4,6 +4,8 @@
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/looks/VehicleMods.h"
+#include "client/vehicles/looks/VehiclePaint.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
@@ -17,6 +19,9 @@ using namespace Vehicles::Controllers;
 
 /// The strength of the spring with which the server moves a bonnet or a boot.
 constexpr float HingeSpeed = 50.0f;
+
+/// Paint jobs come through the page instead.
+enum class ScmEvents : std::uint32_t { PaintJob = 1, VehicleComponent = 2, VehicleColor = 3 };
 
 bool ReadFlag(PacketData& data)
 {
@@ -93,6 +98,29 @@ void SetVehicleParamsForPlayer(PacketData& data)
         vehicle->SetDoorsLocked(ReadFlag(data));
 }
 
+void ScmEvent(PacketData& data)
+{
+    data.ReadUInt16();
+    const auto event = static_cast<ScmEvents>(data.ReadUInt32());
+    const int id = data.ReadInt32();
+    const int first = data.ReadInt32();
+    const int second = data.ReadInt32();
+    Pools::Vehicles().WhenBuilt(id, true, [=](const BaseVehicle& vehicle) {
+        if (event == ScmEvents::VehicleComponent)
+            vehicle.Mods().AddComponent(first);
+        else if (event == ScmEvents::VehicleColor)
+            vehicle.Paint().Setup(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second));
+    });
+}
+
+void RemoveVehicleComponent(PacketData& data)
+{
+    const int id = data.ReadUInt16();
+    const int component = data.ReadUInt16();
+    Pools::Vehicles().WhenBuilt(id, false,
+                                [=](const BaseVehicle& vehicle) { vehicle.Mods().RemoveComponent(component); });
+}
+
 void AttachTrailerToVehicle(PacketData& data)
 {
     auto* trailer = Pools::Vehicles().Get<WheeledVehicle>(data.ReadUInt16());
@@ -118,6 +146,8 @@ void RegisterVehicleHandlers()
     RakNetClient::OnRPC(RPC_Type::SetVehicleZAngle) += SetVehicleZAngle;
     RakNetClient::OnRPC(RPC_Type::SetVehicleParamsEx) += SetVehicleParamsEx;
     RakNetClient::OnRPC(RPC_Type::SetVehicleParamsForPlayer) += SetVehicleParamsForPlayer;
+    RakNetClient::OnRPC(RPC_Type::ScmEvent) += ScmEvent;
+    RakNetClient::OnRPC(RPC_Type::RemoveVehicleComponent) += RemoveVehicleComponent;
     RakNetClient::OnRPC(RPC_Type::AttachTrailerToVehicle) += AttachTrailerToVehicle;
     RakNetClient::OnRPC(RPC_Type::DetachTrailerFromVehicle) += DetachTrailerFromVehicle;
 }

@@ -37,6 +37,8 @@ Automobile::~Automobile() = default;
 void Automobile::OnCreate()
 {
     WheeledVehicle::OnCreate();
+    m_LicensePlate = &Object().AddComponent<Vehicles::LicensePlate>();
+    m_LicensePlate->Setup(*this);
     for (WheelPhysics* wheel : Physics().Wheels)
         wheel->CanHandBrake = wheel->PositionRatio < 0.5f;
 }

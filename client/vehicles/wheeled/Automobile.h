@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/vehicles/IEngine.h"
+#include "client/vehicles/looks/LicensePlate.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 
 #include <memory>
@@ -13,11 +14,12 @@ class VehicleTowing;
 namespace Quarro::Vehicles::Controllers {
 
 /// A car or a truck. One with a saddle tows trailers; any other tows cars, on a bar.
-class Automobile final : public WheeledVehicle, public IEngine {
+class Automobile final : public WheeledVehicle, public ILicensePlate, public IEngine {
 public:
     Automobile();
     ~Automobile() override;
 
+    Vehicles::LicensePlate& LicensePlate() const override { return *m_LicensePlate; }
     bool EngineState() const override { return m_EngineState; }
     void SetEngineState(bool running) override { m_EngineState = running; }
 
@@ -47,6 +49,7 @@ private:
     bool IsInTrainOf(const WheeledVehicle& vehicle) const;
 
     bool m_EngineState = false;
+    Handle<Vehicles::LicensePlate> m_LicensePlate;
     Handle<Vehicles::TruckSaddle> m_TruckSaddle;
     std::unique_ptr<VehicleTowing> m_VehicleTowing;
 };

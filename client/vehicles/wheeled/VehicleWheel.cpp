@@ -14,6 +14,7 @@ WheelPhysics& VehicleWheel::Physics() const
 void VehicleWheel::OnCreate()
 {
     m_Physics = &Object().AddComponent<WheelPhysics>();
+    m_TireParticles.emplace(*m_Physics);
 }
 
 void VehicleWheel::OnEnable()

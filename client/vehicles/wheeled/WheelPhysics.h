@@ -5,6 +5,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/base/Event.h"
 #include "engine/physics/Queries.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -102,6 +103,8 @@ public:
     float SprungMass() const { return m_SprungMass; }
     float BaseInertia() const { return m_BaseInertia; }
     bool IsGrounded() const { return m_HasHit; }
+    /// Whether the ground is something that can move.
+    bool IsOnBody() const { return m_CachedHitBody.Get() != nullptr; }
     /// The last contact, also while in the air. Its collider may be used only in the step that found it.
     const WheelHit& Hit() const { return m_Hit; }
     /// Of the contact point over the ground, in the ground's plane.

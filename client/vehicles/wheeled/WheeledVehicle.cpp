@@ -2,6 +2,7 @@
 
 #include "client/network/PacketData.h"
 #include "client/network/sync/SyncData.h"
+#include "client/vehicles/looks/VehicleLights.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/async/Wait.h"
@@ -21,6 +22,7 @@ constexpr float TrailerImpactMultiplier = 0.1f;
 void WheeledVehicle::OnCreate()
 {
     BaseVehicle::OnCreate();
+    m_Lights = &Object().AddComponent<VehicleLights>(*this);
     m_Physics = Object().GetComponent<WheeledVehiclePhysics>();
 }
 
@@ -29,6 +31,21 @@ void WheeledVehicle::OnDestroy()
     BaseVehicle::OnDestroy();
     LeaveTractor();
     m_ForcePause.StopAll();
+}
+
+VehicleLights& WheeledVehicle::Lights() const
+{
+    return *m_Lights;
+}
+
+void WheeledVehicle::InstallComponent(Data::VehicleModelData& modelData, const Data::TransformComponentData& component)
+{
+    if (component.Type == Data::TransformComponentType::HeadLights)
+        Lights().CreateHeadLights(*component.Transform);
+    else if (component.Type == Data::TransformComponentType::TailLights)
+        Lights().CreateTailLights(*component.Transform);
+    else
+        BaseVehicle::InstallComponent(modelData, component);
 }
 
 Automobile* WheeledVehicle::AttachedTo() const

@@ -3,6 +3,10 @@
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/wheeled/WheeledVehiclePhysics.h"
 
+namespace Quarro::Vehicles {
+class VehicleLights;
+}
+
 namespace Quarro::Vehicles::Controllers {
 
 class Automobile;
@@ -12,6 +16,7 @@ class Automobile;
 class WheeledVehicle : public BaseVehicle {
 public:
     WheeledVehiclePhysics& Physics() const { return *m_Physics; }
+    VehicleLights& Lights() const;
     bool IsBrake() const { return Physics().BrakeInput > 0.0f || Physics().HandBrakeInput > 0.0f; }
     float SteerAngle() const override { return Physics().SteerAngle(); }
     float MaxSteerAngle() const override { return Physics().MaxSteerAngle; }
@@ -34,6 +39,7 @@ public:
     void OnDestroy() override;
 
 protected:
+    void InstallComponent(Data::VehicleModelData& modelData, const Data::TransformComponentData& component) override;
     void OnHandlingsUpdate() override;
     void SendUnoccupiedSyncData() override;
     void UpdateNetworkRotation() override;
@@ -50,6 +56,7 @@ private:
     void UseOwnForces(bool useForce) const;
 
     Handle<WheeledVehiclePhysics> m_Physics;
+    Handle<VehicleLights> m_Lights;
     Handle<Automobile> m_AttachedTo;
     /// The last one sent or received.
     Network::TrailerSyncData m_LastTrailerSyncData;

@@ -76,6 +76,29 @@ Routine VehiclePool::Build(PoolObject* slot, CreateVehicleParams createParams,
     Vehicles::VehicleManager::ApplySpawnInfo(createParams.ID);
 }
 
+void VehiclePool::WhenBuilt(int id, bool onlyCreated, std::function<void(BaseVehicle&)> change)
+{
+    if (!onlyCreated || Find(id))
+        Start(ChangeWhenBuilt(id, std::move(change)));
+}
+
+Routine VehiclePool::ChangeWhenBuilt(int id, std::function<void(BaseVehicle&)> change)
+{
+    const std::uint64_t number = ++m_ChangeCount;
+    m_WaitingChanges[id].push_back(number);
+    const Handle<BaseVehicle> vehicle = co_await GetWait(id, false);
+    // A change that comes in the very frame of the building would otherwise overtake those that have waited.
+    co_await Wait::Until([&] { return m_WaitingChanges.at(id).front() == number; });
+
+    m_WaitingChanges.at(id).pop_front();
+    if (m_WaitingChanges.at(id).empty())
+        m_WaitingChanges.erase(id);
+    if (vehicle)
+        change(*vehicle);
+    else
+        Log::Warning("Dropped a change to vehicle {}, which was not built in time", id);
+}
+
 Task<Handle<BaseVehicle>> VehiclePool::GetWait(int id, bool onlyCreated) const
 {
     if (onlyCreated && !Find(id))
@@ -106,6 +129,7 @@ void VehiclePool::Reset()
 {
     ++m_Resets;
     m_Routines.StopAll();
+    m_WaitingChanges.clear();
     BasePool::Reset();
 }
 

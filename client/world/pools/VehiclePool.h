@@ -6,6 +6,8 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/async/RoutineScope.h"
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace Quarro {
@@ -44,6 +46,9 @@ public:
     /// Waits until the vehicle is built, and gives none after 10 s or a reset of the game. With `onlyCreated` an id
     /// that is not registered gives none at once.
     Task<Handle<BaseVehicle>> GetWait(int id, bool onlyCreated) const;
+    /// Runs `change` once `GetWait` gives the vehicle, after all earlier changes to it. One that waits in vain is
+    /// dropped with a warning.
+    void WhenBuilt(int id, bool onlyCreated, std::function<void(BaseVehicle&)> change);
     BaseVehicle* GetNearest(const Vec3& point, float maxDistance) const;
 
     /// Owns a routine that nobody else does, until it ends or the game is reset.
@@ -54,6 +59,11 @@ private:
     void OnItemRemoved(int id, const std::shared_ptr<PoolObject>& slot) override;
     Routine Build(PoolObject* slot, CreateVehicleParams createParams, Definitions::VehicleDefinition* definition);
 
+    Routine ChangeWhenBuilt(int id, std::function<void(BaseVehicle&)> change);
+
+    /// For each id, the numbers of the changes that are waiting, oldest first.
+    std::map<int, std::deque<std::uint64_t>> m_WaitingChanges;
+    std::uint64_t m_ChangeCount = 0;
     Handle<SceneObject> m_Parent;
     unsigned m_Resets = 0;
     RoutineScope m_Routines;
