@@ -7,6 +7,7 @@
 #include "sandbox/content/town/Town.h"
 #include "sandbox/content/vehicles/Fleet.h"
 #include "sandbox/content/vehicles/PartSounds.h"
+#include "sandbox/content/vehicles/Tuning.h"
 
 #include <future>
 #include <vector>
@@ -36,6 +37,10 @@ constexpr Generator Generators[] = {
     AddMap,
     AddFurnishings,
     AddFleet,
+    AddTuningParts,
+    AddPaintJobs,
+    AddLicensePlates,
+    AddSurfaces,
     AddPartSounds,
     AddInterfacePictures,
 };

@@ -69,6 +69,7 @@ std::optional<Piece> TerrainTile(int column, int row)
     }
 
     Piece piece{fmt::format("land_{}_{}", column, row), PieceKind::Ground};
+    piece.IsSoft = true;
     piece.AddSolid(land);
     return piece;
 }

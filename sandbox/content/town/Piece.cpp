@@ -111,6 +111,10 @@ std::optional<Model> Piece::ToCollision() const
         collision.AddComponent(Model::Root, Components::MeshCollider(collision.AddMesh(Solid)));
     for (const Json& collider : Colliders)
         collision.AddComponent(Model::Root, collider);
+    if (IsSoft) {
+        collision.AddComponent(
+            Model::Root, {{"type", "GroundMaterialPreset"}, {"groundMaterial", "Assets/Configs/Surfaces/Grass.asset"}});
+    }
     return collision;
 }
 

@@ -38,6 +38,8 @@ struct Piece {
     /// The triangles that stop people and vehicles.
     MeshBuilder Solid{};
     std::vector<Json> Colliders{};
+    /// Wheels find earth here instead of road.
+    bool IsSoft = false;
     /// Where lamps shine down from at night.
     std::vector<Vec3> Lamps{};
 

@@ -26,6 +26,7 @@ void AddFeatures(Realm& realm)
     AddGarage(realm);
     AddParking(realm);
     AddVehicleCommands(realm);
+    AddWorkshop(realm);
 
     // Sound
 

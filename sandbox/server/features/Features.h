@@ -31,6 +31,7 @@ void AddHealth(Realm& realm);
 void AddGarage(Realm& realm);
 void AddParking(Realm& realm);
 void AddVehicleCommands(Realm& realm);
+void AddWorkshop(Realm& realm);
 
 // Sound
 
