@@ -1,5 +1,8 @@
 #include "client/core/Systems.h"
 
+#include "client/audio/voice/AudioPlayback.h"
+#include "client/audio/voice/AudioRecord.h"
+#include "client/audio/voice/VoiceChat.h"
 #include "client/interface/ambience/Sky.h"
 #include "client/vehicles/VehicleUpdateSystem.h"
 #include "client/vehicles/wheeled/WheeledVehiclePhysicsSystem.h"
@@ -15,6 +18,9 @@ void Create()
     systems.AddComponent<Vehicles::WheeledVehiclePhysicsSystem>();
     systems.AddComponent<Vehicles::VehicleUpdateSystem>();
     systems.AddComponent<Global::LightsCulling>();
+    systems.AddComponent<AudioPlayback>();
+    systems.AddComponent<AudioRecord>();
+    systems.AddComponent<VoiceChat>();
 }
 
 } // namespace Quarro::Systems

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/sound/SoundStream.h"
 #include "engine/sound/openal/Output.h"
 #include "engine/sound/openal/Voice.h"
 
@@ -62,6 +63,13 @@ void SoundSystem::End(AudioSource& source)
     std::erase_if(m_Playbacks, [&](const Playback& playback) { return playback.Source == &source; });
 }
 
+bool SoundSystem::HasRoomFor(const SoundStream& stream, std::size_t samples) const
+{
+    for (const SoundStream* sounding : m_Streams)
+        samples += sounding->QueuedSamples();
+    return m_Output && samples <= MaxStreamSamples && (stream.m_Queue || m_Streams.size() < MaxSoundingStreams);
+}
+
 void SoundSystem::Update()
 {
     for (Playback& playback : m_Playbacks)
@@ -74,6 +82,7 @@ void SoundSystem::Update()
         Locate(playback);
     ShareVoices();
 
+    std::erase_if(m_Streams, [](SoundStream* stream) { return !stream->Reclaim(); });
     m_Output->ForgetUnused();
     if (m_Output->IsLoopback())
         OnMixed.Raise(m_Output->Mix(Time::UnscaledDelta()));

@@ -12,13 +12,14 @@ namespace Quarro {
 
 class AudioSource;
 class SceneObject;
+class SoundStream;
 
 namespace OpenAL {
 class Output;
 }
 
 enum class SoundOutput {
-    Speakers, ///< The default device. Without one this says so once and acts like `None`.
+    Speakers, ///< The default device. Without one this acts like `None`.
     Loopback, ///< Each frame's sound is mixed into memory and handed to `OnMixed`.
     None,
 };
@@ -29,12 +30,17 @@ class SoundSystem : public Service<SoundSystem> {
 public:
     static constexpr int SampleRate = 48000;
     static constexpr std::size_t MaxVoices = 48;
+    /// Streams have voices of their own, and may together hold about ten minutes.
+    static constexpr std::size_t MaxSoundingStreams = 192;
+    static constexpr std::size_t MaxStreamSamples = 600 * SampleRate;
 
     explicit SoundSystem(SoundOutput output);
     ~SoundSystem();
 
     /// Left and right samples in turn, for the loopback output.
     Event<std::span<const float>> OnMixed;
+
+    bool HasOutput() const { return m_Output != nullptr; }
 
     /// For all sources, 0 to 1.
     float Volume() const { return m_Volume; }
@@ -46,10 +52,12 @@ public:
 
 private:
     friend class AudioSource;
+    friend class SoundStream;
     struct Playback;
 
     void Begin(AudioSource& source);
     void End(AudioSource& source);
+    bool HasRoomFor(const SoundStream& stream, std::size_t samples) const;
 
     void Update();
     void Advance(Playback& playback, float seconds) const;
@@ -58,6 +66,7 @@ private:
 
     std::unique_ptr<OpenAL::Output> m_Output;
     std::vector<Playback> m_Playbacks;
+    std::vector<SoundStream*> m_Streams; ///< Those that hold a voice.
     Handle<SceneObject> m_Listener;
     float m_Volume = 1.0f;
     Subscription m_EachFrame;

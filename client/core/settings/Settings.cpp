@@ -1,5 +1,6 @@
 #include "client/core/settings/Settings.h"
 
+#include "client/audio/voice/AudioPlayback.h"
 #include "client/core/Config.h"
 #include "client/core/Game.h"
 #include "client/core/helpers/Utils.h"
@@ -70,6 +71,8 @@ void Settings::Apply()
 {
     if (SoundSystem* const sound = SoundSystem::Find())
         sound->SetVolume(std::clamp(Current().SoundsVolume, 0.0f, 1.0f));
+    if (AudioPlayback* const playback = AudioPlayback::Find())
+        playback->UpdateVolume();
     Window::Get().SetVSync(Current().VSync);
     ApplyGraphics(Current());
     UpdateClouds();

@@ -1,5 +1,6 @@
 #include "client/interface/page/PageRequests.h"
 
+#include "client/audio/voice/VoiceChat.h"
 #include "client/core/Game.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/NetworkClient.h"
@@ -54,6 +55,7 @@ void BindPageRequests()
     WebViewSystem::RegisterForEvent("SetChatInputStatus", WebViewSystem::SetChatInputStatus);
     WebViewSystem::RegisterForEvent("SendKeyEvent", SendKeyEvent);
     WebViewSystem::RegisterForEvent("NextWeapon", NextWeapon);
+    WebViewSystem::RegisterForEvent("SetVoiceRecord", VoiceChat::SetVoiceRecord);
     WebViewSystem::RegisterForEvent("SetCustomMediaFeature", WebViewSystem::SetCustomMediaFeature);
 }
 

@@ -9,6 +9,7 @@
 #include "client/core/settings/Settings.h"
 #include "client/interface/controls/OnScreenControls.h"
 #include "client/interface/page/PageRequests.h"
+#include "client/interface/page/SoundModule.h"
 #include "client/interface/pointer/PageGestures.h"
 #include "engine/base/Log.h"
 #include "engine/html/HtmlView.h"
@@ -70,6 +71,7 @@ void WebViewSystem::Initialize()
     self.m_View->MapHost(AssetsHost, Config::WebViewPath());
     self.ListenToView();
     self.ListenToWindow();
+    self.Object().AddComponent<SoundModule>();
     self.Object().AddComponent<PageGestures>();
     SceneObject::Create("Controls", &self.Object()).AddComponent<OnScreenControls>();
 

@@ -45,7 +45,7 @@ std::unique_ptr<Output> Output::Open(SoundOutput kind)
             alcCreateContext(output->m_Device.get(), output->m_IsLoopback ? LoopbackFormat : nullptr));
 
     if (!output->m_Context || !alcMakeContextCurrent(output->m_Context.get())) {
-        Log::Warning("There is no sound device, so the game will be silent");
+        Log::Info("There is no sound device, so the game will be silent");
         return nullptr;
     }
     return output;
