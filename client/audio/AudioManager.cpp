@@ -1,6 +1,7 @@
 #include "client/audio/AudioManager.h"
 
 #include "client/core/helpers/DelayedDestroy.h"
+#include "client/vehicles/VehicleManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
@@ -26,6 +27,11 @@ Curve RollOffCurve(float minDistance, float maxDistance)
 }
 
 } // namespace
+
+Task<void> LoadSounds()
+{
+    return Vehicles::VehicleManager::LoadSounds();
+}
 
 AudioSource& CreateAudioSource(SceneObject& object, float minDistance, float maxDistance)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/base/Math.h"
 
 #include <memory>
@@ -12,6 +13,9 @@ class SceneObject;
 
 /// The game's short sounds in 3D: shots, hits, footsteps. All fade along one curve. Distances are metres.
 namespace AudioManager {
+
+/// The loading step for the sounds that all vehicles share.
+Task<void> LoadSounds();
 
 /// Plays the clip once from an object of its own, which follows `parent`. Without a clip nothing happens.
 void PlaySound(std::shared_ptr<const AudioClip> clip, const Vec3& position, const Vec3& direction, float volume,

@@ -67,12 +67,6 @@ Window OpenWindow()
     }
 }
 
-SoundOutput ChooseSoundOutput()
-{
-    const LaunchOptions& launch = Config::Launch();
-    return launch.Sound.value_or(launch.Headless ? SoundOutput::None : SoundOutput::Speakers);
-}
-
 std::unique_ptr<HtmlView> OpenPage(const Window& window)
 {
     if (!std::filesystem::is_directory(Config::BuiltInWebViewPath()))
@@ -140,7 +134,7 @@ struct Application::Engine {
     AssetStore Assets;
     PhysicsWorld Physics;
     AnimationSystem Animation;
-    SoundSystem Sound{ChooseSoundOutput()};
+    SoundSystem Sound{Config::Launch().Sound.value_or(SoundOutput::Speakers)};
     Renderer Drawing;
     HttpClient Web;
     std::unique_ptr<HtmlView> Page = OpenPage(Screen);

@@ -17,9 +17,9 @@ struct LaunchOptions {
     /// Holds what ships with the game.
     std::filesystem::path ApplicationFolder;
 
-    /// Runs without a display and without sound, and draws only when asked for a picture.
+    /// Runs without a display, with sound only if there are devices for it, and draws only when asked for a picture.
     bool Headless = false;
-    /// Replaces the speakers, or the silence of a headless run.
+    /// Replaces the speakers. `None` also leaves the microphone alone.
     std::optional<SoundOutput> Sound;
     int WindowWidth = 1280;
     int WindowHeight = 720;

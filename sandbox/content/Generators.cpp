@@ -4,6 +4,7 @@
 #include "sandbox/content/interface/InterfacePictures.h"
 #include "sandbox/content/people/People.h"
 #include "sandbox/content/sky/Ambience.h"
+#include "sandbox/content/sounds/Sounds.h"
 #include "sandbox/content/town/Town.h"
 #include "sandbox/content/vehicles/Fleet.h"
 #include "sandbox/content/vehicles/PartSounds.h"
@@ -42,6 +43,8 @@ constexpr Generator Generators[] = {
     AddLicensePlates,
     AddSurfaces,
     AddPartSounds,
+    AddDrivingSounds,
+    AddPageSounds,
     AddInterfacePictures,
 };
 // clang-format on

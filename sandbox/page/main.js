@@ -2,6 +2,7 @@
 
 import { fillIcons } from './core/icons.js';
 import { Interfaces } from './core/Interfaces.js';
+import { makeButtonsClick } from './core/sounds.js';
 import { Store } from './core/Store.js';
 import { CameraFrame } from './hud/CameraFrame.js';
 import { Hud } from './hud/Hud.js';
@@ -31,6 +32,7 @@ const keyboard = new Keyboard();
 const touch = new TouchControls(interfaces, hud, store);
 new Shortcuts(interfaces, hud);
 fillIcons();
+makeButtonsClick();
 
 Object.assign(window, {
     interface: name => interfaces.get(name),

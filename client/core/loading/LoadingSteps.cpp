@@ -1,10 +1,12 @@
 #include "client/core/loading/LoadingSteps.h"
 
+#include "client/audio/AudioManager.h"
 #include "client/core/Config.h"
 #include "client/players/animations/Animations.h"
 #include "client/players/items/ItemsData.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/handling/Handlings.h"
+#include "client/vehicles/sounds/EngineSound.h"
 #include "client/world/World.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/objects/Placements.h"
@@ -35,6 +37,12 @@ Task<void> LoadItemInfo()
         co_await std::move(file);
 }
 
+Task<void> LoadSounds()
+{
+    co_await AudioManager::LoadSounds();
+    Vehicles::EngineSound::Initialize();
+}
+
 Task<void> LoadRoads()
 {
     return World::RoadGraph().Load();
@@ -51,7 +59,7 @@ std::vector<LoadingStep> LoadingSteps()
         Items::ItemsData::Load,
         Vehicles::Handlings::Load,
         Vehicles::VehicleManager::Load,
-        Vehicles::VehicleManager::LoadSounds,
+        LoadSounds,
         LoadRoads,
     };
 }

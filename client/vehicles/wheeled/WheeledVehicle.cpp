@@ -2,7 +2,10 @@
 
 #include "client/network/PacketData.h"
 #include "client/network/sync/SyncData.h"
+#include "client/vehicles/IEngine.h"
 #include "client/vehicles/looks/VehicleLights.h"
+#include "client/vehicles/sounds/EngineSound.h"
+#include "client/vehicles/sounds/WheelSounds.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/async/Wait.h"
@@ -24,6 +27,9 @@ void WheeledVehicle::OnCreate()
     BaseVehicle::OnCreate();
     m_Lights = &Object().AddComponent<VehicleLights>(*this);
     m_Physics = Object().GetComponent<WheeledVehiclePhysics>();
+    if (dynamic_cast<IEngine*>(this))
+        m_EngineSound = &Object().AddComponent<Vehicles::EngineSound>(*this);
+    Object().AddComponent<WheelSounds>(Physics());
 }
 
 void WheeledVehicle::OnDestroy()
@@ -46,6 +52,28 @@ void WheeledVehicle::InstallComponent(Data::VehicleModelData& modelData, const D
         Lights().CreateTailLights(*component.Transform);
     else
         BaseVehicle::InstallComponent(modelData, component);
+}
+
+EngineSound* WheeledVehicle::EngineSound() const
+{
+    return m_EngineSound.Get();
+}
+
+void WheeledVehicle::UpdateJob(float deltaTime)
+{
+    BaseVehicle::UpdateJob(deltaTime);
+    if (m_EngineSound)
+        m_EngineSound->OnUpdateJob(deltaTime);
+}
+
+void WheeledVehicle::OnUpdateMainThread()
+{
+    constexpr int SilentDetailLevel = 2;
+    if (m_EngineSound) {
+        m_EngineSound->SetEnabled(dynamic_cast<const IEngine&>(*this).EngineState() &&
+                                  DetailLevel() < SilentDetailLevel);
+        m_EngineSound->OnUpdateMainThread();
+    }
 }
 
 Automobile* WheeledVehicle::AttachedTo() const

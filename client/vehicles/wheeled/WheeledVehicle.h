@@ -5,7 +5,8 @@
 
 namespace Quarro::Vehicles {
 class VehicleLights;
-}
+class EngineSound;
+} // namespace Quarro::Vehicles
 
 namespace Quarro::Vehicles::Controllers {
 
@@ -17,6 +18,8 @@ class WheeledVehicle : public BaseVehicle {
 public:
     WheeledVehiclePhysics& Physics() const { return *m_Physics; }
     VehicleLights& Lights() const;
+    /// Null for a vehicle without an engine.
+    Vehicles::EngineSound* EngineSound() const;
     bool IsBrake() const { return Physics().BrakeInput > 0.0f || Physics().HandBrakeInput > 0.0f; }
     float SteerAngle() const override { return Physics().SteerAngle(); }
     float MaxSteerAngle() const override { return Physics().MaxSteerAngle; }
@@ -35,11 +38,14 @@ public:
     void SendTrailerSyncData(bool force);
     static bool IsSyncDataEquals(const Network::TrailerSyncData& first, const Network::TrailerSyncData& second);
 
+    void UpdateJob(float deltaTime) override;
+
     void OnCreate() override;
     void OnDestroy() override;
 
 protected:
     void InstallComponent(Data::VehicleModelData& modelData, const Data::TransformComponentData& component) override;
+    void OnUpdateMainThread() override;
     void OnHandlingsUpdate() override;
     void SendUnoccupiedSyncData() override;
     void UpdateNetworkRotation() override;
@@ -57,6 +63,7 @@ private:
 
     Handle<WheeledVehiclePhysics> m_Physics;
     Handle<VehicleLights> m_Lights;
+    Handle<Vehicles::EngineSound> m_EngineSound;
     Handle<Automobile> m_AttachedTo;
     /// The last one sent or received.
     Network::TrailerSyncData m_LastTrailerSyncData;

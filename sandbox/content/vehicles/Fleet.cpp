@@ -1,6 +1,7 @@
 #include "sandbox/content/vehicles/Fleet.h"
 
 #include "sandbox/content/kit/ContentSet.h"
+#include "sandbox/content/sounds/Sounds.h"
 #include "sandbox/content/vehicles/Handling.h"
 #include "sandbox/content/vehicles/Models.h"
 #include "sandbox/content/vehicles/VehicleModel.h"
@@ -129,6 +130,8 @@ Json Definition(const Design& design)
                     {"animGroup", design.AnimationGroup},
                     {"class", "normal"},
                     {"wheelScale", {{"front", 1}, {"rear", 1}}}};
+    if (const Json engine = EngineSoundsOf(design.Vehicle.Name); !engine.is_null())
+        definition["engineSounds"] = engine;
     definition.update(design.Extras);
     return definition;
 }
@@ -141,11 +144,14 @@ void AddFleet(ContentSet& content)
     for (const char* table : {"vehicleData", "boatData", "bikeData", "flyingData", "animData"})
         handlings[table] = Json::array();
 
+    Json editable;
     for (const Design& design : Designs()) {
+        editable["cars"][std::to_string(design.Vehicle.Id)] = Definition(design);
         content.AddModel(fmt::format("Assets/Prefabs/Vehicles/Models/{}.prefab", design.Vehicle.Name), design.Build());
         content.Define("cars", design.Vehicle.Id, Definition(design));
         handlings["vehicleData"].push_back(design.Figures.ToRow(design.Vehicle.Name));
     }
+    content.AddResourceFile("Editable/Vehicles.json", DumpJson(editable, 2));
     content.AddJson("Assets/Data/Handlings.json", handlings);
     content.AddJson("Assets/Configs/Surfaces/Road.asset", {{"grip", 1}, {"drag", 0.1}, {"surfaceType", "Hard"}});
     content.Add("Assets/Textures/Vehicles/Low Quality/vehicle/vehiclelightson128.tga", LitLampsPng());

@@ -1,4 +1,5 @@
 import { byId, clamp, create, setShown } from '../core/dom.js';
+import { playSound } from '../core/sounds.js';
 
 const MostLines = 100;
 const FreshMilliseconds = 30000;
@@ -48,6 +49,7 @@ export class Chat {
     add(message, colour) {
         const line = create('li', {}, ...colouredPieces(message, colour));
         this.#lines.append(line);
+        playSound('message');
         if (this.#lines.childElementCount > MostLines)
             this.#lines.firstElementChild.remove();
         this.#scrollToEnd();

@@ -29,6 +29,8 @@ void AddFeatures(Realm& realm)
     AddWorkshop(realm);
 
     // Sound
+    AddVoices(realm);
+    AddMusicBox(realm);
 
     // The town
     AddLandmarks(realm);

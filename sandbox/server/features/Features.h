@@ -34,6 +34,8 @@ void AddVehicleCommands(Realm& realm);
 void AddWorkshop(Realm& realm);
 
 // Sound
+void AddVoices(Realm& realm);
+void AddMusicBox(Realm& realm);
 
 // The town
 void AddLandmarks(Realm& realm);

@@ -4,6 +4,7 @@
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sound/SoundSystem.h"
 #include "sandbox/web/WebServer.h"
 #include "tests/scenes/support/Complaints.h"
 #include "tests/support/Paths.h"
@@ -36,6 +37,7 @@ SceneFixture::SceneFixture()
     m_Launch = {.DataFolder = m_Folder / "data",
                 .ApplicationFolder = BuildFolder() / "share/quarro",
                 .Headless = true,
+                .Sound = SoundOutput::None,
                 .WindowWidth = WindowWidth,
                 .WindowHeight = WindowHeight};
 }
