@@ -23,4 +23,7 @@ if(QUARRO_SANITIZERS)
     add_compile_options(-fsanitize=${QUARRO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUARRO_SANITIZERS})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+
+    add_library(sanitizer-defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(sanitizer-defaults $<TARGET_OBJECTS:sanitizer-defaults>)
 endif()

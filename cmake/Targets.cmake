@@ -3,6 +3,8 @@ function(quarro_precompiled name header)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_precompile_headers(${name} PRIVATE ${header})
+    # Or ccache would see a new header after every clean build.
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
 # quarro_use_precompiled(<target> <name>)

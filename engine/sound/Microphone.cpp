@@ -9,19 +9,21 @@
 
 namespace Quarro {
 
+struct Microphone::Device {
+    std::unique_ptr<ALCdevice, decltype(&alcCaptureCloseDevice)> Capture{nullptr, &alcCaptureCloseDevice};
+};
+
 std::unique_ptr<Microphone> Microphone::Open(int sampleRate)
 {
     constexpr int RingSeconds = 2;
     auto microphone = std::make_unique<Microphone>();
-    microphone->m_Device.reset(
+    microphone->m_Device = std::make_unique<Device>();
+    microphone->m_Device->Capture.reset(
         alcCaptureOpenDevice(nullptr, static_cast<ALCuint>(sampleRate), AL_FORMAT_MONO16, RingSeconds * sampleRate));
-    return microphone->m_Device ? std::move(microphone) : nullptr;
+    return microphone->m_Device->Capture ? std::move(microphone) : nullptr;
 }
 
-void Microphone::Closer::operator()(ALCdevice* device) const
-{
-    alcCaptureCloseDevice(device);
-}
+Microphone::~Microphone() = default;
 
 void Microphone::SetRecording(bool recording)
 {
@@ -29,10 +31,10 @@ void Microphone::SetRecording(bool recording)
         return;
 
     if (recording) {
-        alcCaptureStart(m_Device.get());
+        alcCaptureStart(m_Device->Capture.get());
         Discard();
     } else {
-        alcCaptureStop(m_Device.get());
+        alcCaptureStop(m_Device->Capture.get());
     }
 }
 
@@ -45,14 +47,14 @@ std::size_t Microphone::Read(std::span<std::int16_t> samples)
 {
     const std::size_t count = std::min(samples.size(), Available());
     if (count > 0)
-        alcCaptureSamples(m_Device.get(), samples.data(), static_cast<ALCsizei>(count));
+        alcCaptureSamples(m_Device->Capture.get(), samples.data(), static_cast<ALCsizei>(count));
     return count;
 }
 
 std::size_t Microphone::Waiting() const
 {
     ALCint samples = 0;
-    alcGetIntegerv(m_Device.get(), ALC_CAPTURE_SAMPLES, 1, &samples);
+    alcGetIntegerv(m_Device->Capture.get(), ALC_CAPTURE_SAMPLES, 1, &samples);
     return static_cast<std::size_t>(std::max(samples, 0));
 }
 

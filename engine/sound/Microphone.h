@@ -4,8 +4,6 @@
 #include <memory>
 #include <span>
 
-struct ALCdevice;
-
 namespace Quarro {
 
 /// The default recording device, as 16-bit mono. It records on a thread of its own into a ring of two seconds.
@@ -13,6 +11,7 @@ class Microphone {
 public:
     /// Null when there is none. It starts out paused.
     static std::unique_ptr<Microphone> Open(int sampleRate);
+    ~Microphone();
 
     /// Whatever was left unread at a pause is gone by the next start.
     void SetRecording(bool recording);
@@ -23,14 +22,12 @@ public:
     std::size_t Read(std::span<std::int16_t> samples);
 
 private:
-    struct Closer {
-        void operator()(ALCdevice* device) const;
-    };
+    struct Device;
 
     std::size_t Waiting() const;
     void Discard();
 
-    std::unique_ptr<ALCdevice, Closer> m_Device;
+    std::unique_ptr<Device> m_Device;
     bool m_IsRecording = false;
 };
 

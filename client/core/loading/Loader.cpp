@@ -9,6 +9,7 @@
 #include "client/core/update/InstalledResources.h"
 #include "client/core/update/ResourceUpdate.h"
 #include "client/interface/page/WebViewSystem.h"
+#include "client/vehicles/sounds/EngineSound.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/http/HttpClient.h"
@@ -180,6 +181,7 @@ Routine Loader::RunSteps()
         co_await step();
     }
     WebViewSystem::Load(LoadingType::Main);
+    Vehicles::EngineSound::Initialize();
 
     const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - began;
     Log::Info("Game loading finished in {:.3f} seconds", elapsed.count());

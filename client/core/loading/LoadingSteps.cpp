@@ -6,7 +6,6 @@
 #include "client/players/items/ItemsData.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/handling/Handlings.h"
-#include "client/vehicles/sounds/EngineSound.h"
 #include "client/world/World.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/objects/Placements.h"
@@ -37,12 +36,6 @@ Task<void> LoadItemInfo()
         co_await std::move(file);
 }
 
-Task<void> LoadSounds()
-{
-    co_await AudioManager::LoadSounds();
-    Vehicles::EngineSound::Initialize();
-}
-
 Task<void> LoadRoads()
 {
     return World::RoadGraph().Load();
@@ -59,7 +52,7 @@ std::vector<LoadingStep> LoadingSteps()
         Items::ItemsData::Load,
         Vehicles::Handlings::Load,
         Vehicles::VehicleManager::Load,
-        LoadSounds,
+        AudioManager::LoadSounds,
         LoadRoads,
     };
 }

@@ -88,7 +88,7 @@ void EngineSound::OnUpdateJob(float deltaTime)
     const WheeledVehiclePhysics& physics = m_Vehicle.Physics();
     m_ThrottleLoad =
         Math::Lerp(m_ThrottleLoad, physics.IsGasPressing() ? 1.0f : 0.0f, deltaTime * EngineLoadSimulationSpeed);
-    m_EngineLoad = physics.Engine()->PercentRPM();
+    m_EngineLoad = physics.Engine()->Load();
     m_ThrottleVolumeMultiplier = Math::Lerp(m_SoundGroup->DeactiveLoadVolumeCurve.Evaluate(m_EngineLoad),
                                             m_SoundGroup->ActiveLoadVolumeCurve.Evaluate(m_EngineLoad), m_ThrottleLoad);
 }
@@ -119,7 +119,7 @@ float EngineSound::GlobalVolume(EngineSoundType type) const
     case EngineSoundType::Aggressive:
         return m_Vehicle.ModelInfo->EngineSound.Aggressive * Volume;
     case EngineSoundType::Reverse:
-        return m_Vehicle.Physics().Transmission()->TotalGearRatio() < 0.0f ? ReverseVolume : 0.0f;
+        return m_Vehicle.Physics().Transmission()->GearRatio() < 0.0f ? ReverseVolume : 0.0f;
     default:
         return Volume;
     }

@@ -71,7 +71,7 @@ void WheeledVehicle::OnUpdateMainThread()
     constexpr int SilentDetailLevel = 2;
     if (m_EngineSound) {
         m_EngineSound->SetEnabled(dynamic_cast<const IEngine&>(*this).EngineState() &&
-                                  DetailLevel() < SilentDetailLevel);
+                                  m_DetailLevel < SilentDetailLevel);
         m_EngineSound->OnUpdateMainThread();
     }
 }

@@ -130,6 +130,7 @@ void AddDrivingSounds(ContentSet& content)
 
     content.AddSound("Assets/Sounds/Vehicle/Common/Skid.wav", Skid());
     content.AddSound("Assets/Sounds/Vehicle/Common/Grass.wav", Grass());
+    content.AddJson("Assets/Configs/Surfaces/Grass.asset", {{"sound", "Assets/Sounds/Vehicle/Common/Grass.wav"}});
 }
 
 Json EngineSoundsOf(std::string_view vehicle)

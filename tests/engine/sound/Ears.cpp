@@ -4,6 +4,7 @@
 #include "engine/sound/SoundSystem.h"
 
 #include <algorithm>
+#include <complex>
 #include <numeric>
 
 namespace Quarro::Testing {
@@ -13,6 +14,26 @@ float RootMeanSquare(const std::vector<float>& samples)
 {
     const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
     return static_cast<float>(std::sqrt(energy / static_cast<double>(std::max<std::size_t>(samples.size(), 1))));
+}
+
+/// The strength of each frequency from `lowest` up, one hertz apart, under a Hann window.
+std::vector<float> Spectrum(const std::vector<float>& samples, float lowest, float highest)
+{
+    constexpr double Turn = 2.0 * Math::Pi;
+    const auto count = static_cast<double>(samples.size());
+    std::vector<double> windowed;
+    for (const float sample : samples)
+        windowed.push_back(sample * (1.0 - std::cos(Turn * static_cast<double>(windowed.size()) / count)));
+
+    std::vector<float> strengths;
+    for (double hertz = lowest; hertz <= highest; ++hertz) {
+        const std::complex<double> step = std::polar(1.0, Turn * hertz / SoundSystem::SampleRate);
+        std::complex<double> sum;
+        for (const double sample : windowed)
+            sum = sum * step + sample;
+        strengths.push_back(static_cast<float>(std::abs(sum) / count));
+    }
+    return strengths;
 }
 
 } // namespace
@@ -38,6 +59,17 @@ float Ears::Left() const
 float Ears::Right() const
 {
     return RootMeanSquare(m_Right);
+}
+
+float Ears::LoudestFrequency(float lowest, float highest) const
+{
+    const std::vector<float> spectrum = Spectrum(Mono(), lowest, highest);
+    return lowest + static_cast<float>(std::ranges::max_element(spectrum) - spectrum.begin());
+}
+
+float Ears::LevelBetween(float lowest, float highest) const
+{
+    return RootMeanSquare(Spectrum(Mono(), lowest, highest));
 }
 
 std::vector<float> Ears::Mono() const

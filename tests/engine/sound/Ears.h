@@ -20,6 +20,10 @@ public:
     float Right() const;
     float Level() const { return (Left() + Right()) / 2.0f; }
 
+    /// Of the mean of both channels, between two frequencies in hertz.
+    float LoudestFrequency(float lowest, float highest) const;
+    float LevelBetween(float lowest, float highest) const;
+
     /// The two channels' mean.
     std::vector<float> Mono() const;
 

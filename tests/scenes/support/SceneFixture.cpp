@@ -114,8 +114,10 @@ void SceneFixture::StartSandbox()
         return;
     m_Server = std::make_unique<Sandbox::GameServer>(m_ServerOptions);
     m_ServerOptions.Port = m_Server->Port();
-    m_Web = std::make_unique<Sandbox::WebServer>(
-        Sandbox::WebOptions{.Folder = BuildFolder() / "endpoint", .GamePort = m_Server->Port()});
+    if (m_LineFaults)
+        m_Line.emplace(m_Server->Port(), *m_LineFaults);
+    m_Web = std::make_unique<Sandbox::WebServer>(Sandbox::WebOptions{
+        .Folder = BuildFolder() / "endpoint", .GamePort = m_Line ? m_Line->Port() : m_Server->Port()});
 }
 
 LaunchOptions SceneFixture::CompleteLaunch()

@@ -5,6 +5,7 @@
 #include "tests/scenes/support/OtherClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/transport/LossyRelay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ protected:
     void CrashServer();
     void RestartServer();
 
+    /// The line between the clients and the game server, when `m_LineFaults` asks for one.
+    LossyRelay& Line() { return m_Line.value(); }
+
     /// Starts the client on `m_Launch`, after ending the one before. The data folder stays.
     GameClient& Launch();
     /// Launches it and waits until it has joined under that name and, if the server spawns players, stands in the
@@ -50,9 +54,10 @@ protected:
     /// Errors that hold this text do not fail the scene.
     void AllowError(std::string text) { m_AllowedErrors.push_back(std::move(text)); }
 
-    /// Change these two before the sandbox and the client start.
+    /// Change these three before the sandbox and the client start.
     Sandbox::ServerOptions m_ServerOptions{.KeepsJournal = true};
     LaunchOptions m_Launch;
+    std::optional<LineFaults> m_LineFaults;
 
     LogCapture m_Log;
     TemporaryFolder m_Folder;
@@ -66,6 +71,7 @@ private:
 
     std::vector<std::string> m_AllowedErrors;
     std::unique_ptr<Sandbox::GameServer> m_Server;
+    std::optional<LossyRelay> m_Line;
     std::unique_ptr<Sandbox::WebServer> m_Web;
     std::optional<GameClient> m_Client;
     std::list<OtherClient> m_Others;
