@@ -113,18 +113,24 @@ TEST_F(MainPageTest, ChatShowsMarkupAsTextAndKeepsTheGamesKeysOutOfIt)
                                               "SetCursorStatus(false)"));
 }
 
-TEST_F(MainPageTest, TheEscapeThatClosesTheChatDoesNotAlsoPause)
+TEST_F(MainPageTest, TheEscapeThatClosesTheChatOrTheEditorDoesNotAlsoPause)
 {
+    const std::pair<std::string_view, std::string_view> openAndClose[] = {
+        {"interface('Hud').$refs['chat'].open()", "interface('Hud').$refs['chat'].close()"},
+        {"openInterface('ObjectEditor', [false, 'move'])", "closeInterface('ObjectEditor')"},
+    };
     EnterGame();
-    for (const bool scriptComesFirst : {true, false}) {
-        Run("interface('Hud').$refs['chat'].open()");
-        ASSERT_TRUE(Shows("#chat-form"));
-        if (scriptComesFirst)
-            Run("interface('Hud').$refs['chat'].close()");
-        Tap(Key::Escape);
-        Tap(Key::Q);
-        ASSERT_TRUE(Hears("NextWeapon()")) << "the game has its keys again";
-        Run("interface('Hud').$refs['chat'].close()");
+    for (const auto& [open, close] : openAndClose) {
+        for (const bool scriptComesFirst : {true, false}) {
+            Run(open);
+            ASSERT_TRUE(Hears("SetCursorStatus(true)"));
+            if (scriptComesFirst)
+                Run(close);
+            Tap(Key::Escape);
+            Tap(Key::Q);
+            ASSERT_TRUE(Hears("NextWeapon()")) << "no menu has the keys";
+            Run(close);
+        }
     }
 }
 

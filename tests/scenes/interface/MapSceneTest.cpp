@@ -11,10 +11,9 @@ namespace {
 using MapScene = SceneFixture;
 using Sandbox::Server::Rpc;
 
-TEST_F(MapScene, AWaypointReachesTheServerAndItsRouteShortensOnTheWay)
+TEST_F(MapScene, AClickOnTheMapSetsAWaypointThatTheServerHearsOf)
 {
     GameClient& game = Join();
-    game.WaitFor([] { return Pools::Players().LocalPlayer().IsCharacterStarted(); }, "the spawn");
     game.Evaluate("quarro.on('NavigationPathUpdated', json => { window.route = JSON.parse(json); })");
     const Vec3 start = Pools::Players().LocalPlayer().Object().Position();
     game.Play(0.3f);
@@ -35,20 +34,37 @@ TEST_F(MapScene, AWaypointReachesTheServerAndItsRouteShortensOnTheWay)
 
     game.Tap(Key::Escape);
     game.WaitFor([&] { return !game.IsShown("#map"); }, "the map to close");
+}
+
+TEST_F(MapScene, TheRadarsRouteShortensAsThePlayerDrives)
+{
+    // Onto the street south of the square, which runs east and west.
+    GameClient& game = Join();
+    game.Say("/pos 100 142.7 11");
+    game.WaitFor([] { return Pools::Players().LocalPlayer().Object().Position().z < 150.0f; }, "the street");
+    Server().Send("Alice", {Rpc::SetPlayerFacingAngle, Sandbox::Server::Payload().Float(270.0f)});
+    game.WaitFor([] { return Pools::Players().LocalPlayer().Object().Forward().x > 0.99f; }, "the turn");
+    game.Play(0.3f);
+    game.Say("/vehicle saloon");
+    game.WaitFor([] { return Pools::Players().LocalPlayer().IsDriver(); }, "the car");
+
+    game.Evaluate("quarro.on('NavigationPathUpdated', json => { window.route = JSON.parse(json); })");
+    game.Tap(Key::M);
+    const Vec2 centre = game.Locate("#map-canvas");
+    game.Click(centre + Vec2(0.785f, -0.5f) * centre.y);
+    game.WaitForPage("route.length > 3");
     const Json route = game.Evaluate("route");
-    const Json& halfway = route[route.size() / 2];
-    game.Play(1.0f);
-    game.TakePicture("radar-route");
-    game.Say(
-        fmt::format("/pos {} {} {}", halfway[0].get<float>(), halfway[1].get<float>(), halfway[2].get<float>() + 1.0f));
+    game.Tap(Key::M);
+
+    game.Press(Key::W);
     game.WaitForPage(fmt::format("route.length > 0 && route.length < {}", route.size()));
+    game.TakePicture("radar-route");
     EXPECT_EQ(game.Evaluate("route.at(-1)"), route.back());
 }
 
 TEST_F(MapScene, AWaypointLiesOnTheGroundWhereThereIsAny)
 {
     GameClient& game = Join();
-    game.WaitFor([] { return Pools::Players().LocalPlayer().IsCharacterStarted(); }, "the spawn");
     game.Evaluate("quarro.emit('SetWaypoint', 110, 190); quarro.emit('SetWaypoint', 90000, -90000)");
     game.WaitFor([&] { return Server().Heard(Rpc::MapMarker).size() == 2; }, "the markers");
 

@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        Join().WaitFor([] { return Pools::Players().LocalPlayer().IsCharacterStarted(); }, "the spawn");
+        Join();
         Client().Play(0.5f);
     }
 

@@ -15,7 +15,6 @@ TEST_F(TouchScene, FingersWalkJumpTurnAndZoom)
 {
     m_Launch.Touch = true;
     GameClient& game = Join();
-    game.WaitFor([] { return Pools::Players().LocalPlayer().IsCharacterStarted(); }, "the spawn");
     const SceneObject& player = Pools::Players().LocalPlayer().Object();
     const MainCamera& camera = MainCamera::Get();
     const Vec2 middle = Window::Get().Size() * 0.5f;
