@@ -4,8 +4,10 @@
 #include "client/core/input/MainControls.h"
 #include "client/core/input/StandaloneInput.h"
 #include "client/core/input/VirtualInput.h"
+#include "client/interface/ui/UI.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiDocument.h"
 
 namespace Quarro {
 
@@ -53,6 +55,11 @@ void DeviceInput::UnegisterVirtualControlsManager()
         m_VirtualInput->UnregisterVirtualControlsManager();
 }
 
+bool DeviceInput::IsPointerOverUI() const
+{
+    return IsMouseKeyboardInput() && UI::Find() && UI::Document().Pick(UiDocument::FromScreen(GetMousePosition()));
+}
+
 void DeviceInput::SetDisableCursor(bool disable)
 {
     m_Options.DisableCursor = disable;
@@ -98,7 +105,7 @@ void DeviceInput::OnLateUpdate()
         Cursor::ChangeVisible(true, CursorLock::None);
         if (m_Options.PreventLookMovementWithEscape)
             OnApplicationFocus(false);
-    } else if (m_Options.DisableCursor && IsCursorVisible() &&
+    } else if (m_Options.DisableCursor && IsCursorVisible() && !IsPointerOverUI() &&
                (wentDown(MouseButton::Left) || wentDown(MouseButton::Right))) {
         TakeCursorIfDisabled();
         if (m_Options.PreventLookMovementWithEscape)

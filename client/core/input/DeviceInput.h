@@ -41,6 +41,9 @@ public:
     bool IsMouseKeyboardInput() const { return !IsTouchInput(); }
     bool IsJoystickInput() const { return false; }
 
+    /// Whether the mouse is over an element of the `UI` layer that takes pointer events. Never with touch controls.
+    bool IsPointerOverUI() const;
+
     bool DisableCursor() const { return m_Options.DisableCursor; }
     void SetDisableCursor(bool disable);
 

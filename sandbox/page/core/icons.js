@@ -8,6 +8,7 @@ export const Icons = {
     cross: 'M12 5v14M5 12h14',
     crouch: 'M12 4v11M7 10l5 5 5-5M6 20h12',
     dot: 'M12 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6z',
+    down: 'M5 9l7 7 7-7',
     fire: 'M9 21V10q0-4 3-7 3 3 3 7v11zM9 16h6',
     flag: 'M6 21V4h13l-3 4.5 3 4.5H6',
     gas: 'M6 12l6-6 6 6M6 18l6-6 6 6',
@@ -28,6 +29,7 @@ export const Icons = {
     sprint: 'M5 6l6 6-6 6M13 6l6 6-6 6',
     star: 'M12 3l2.7 6 6.3.6-4.8 4.3 1.5 6.4-5.7-3.4-5.7 3.4 1.5-6.4L3 9.6 9.3 9z',
     swap: 'M4 8h15l-4-4M20 16H5l4 4',
+    up: 'M5 15l7-7 7 7',
 };
 
 export function createIcon(name) {

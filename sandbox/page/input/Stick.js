@@ -3,7 +3,7 @@ import { trackPointer } from './trackPointer.js';
 
 const Path = '<Gamepad>/leftStick';
 /** The same stick under the name that aircraft read. */
-const VirtualName = 'Joystick';
+export const VirtualStick = 'Joystick';
 /** The share of the base's width that the knob travels from the middle. */
 const Travel = 0.36;
 
@@ -16,13 +16,13 @@ export class Stick {
         trackPointer(this.element, {
             onStart: finger => {
                 quarro.emit('OnScreenControlTouchStart', Path);
-                quarro.emit('VirtualControlTouchStart', VirtualName);
+                quarro.emit('VirtualControlTouchStart', VirtualStick);
                 this.#follow(finger);
             },
             onMove: finger => this.#follow(finger),
             onEnd: () => {
                 quarro.emit('OnScreenControlTouchEnd', Path);
-                quarro.emit('VirtualControlTouchEnd', VirtualName);
+                quarro.emit('VirtualControlTouchEnd', VirtualStick);
                 byId('stick-knob').style.transform = '';
             },
         });
@@ -38,7 +38,7 @@ export class Stick {
 
         // The game doubles what an on-screen control reports.
         quarro.emit('OnScreenControlTouchMove', Path, x / 2, y / 2);
-        quarro.emit('VirtualControlMove', VirtualName, x, y);
+        quarro.emit('VirtualControlMove', VirtualStick, x, y);
         byId('stick-knob').style.transform = `translate(${Math.round(x * reach)}px, ${Math.round(-y * reach)}px)`;
     }
 }

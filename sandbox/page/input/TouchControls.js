@@ -1,12 +1,15 @@
 import { byId, create, setShown, usesTouch } from '../core/dom.js';
 import { createIcon } from '../core/icons.js';
 import { LookPad } from './LookPad.js';
-import { Stick } from './Stick.js';
+import { Stick, VirtualStick } from './Stick.js';
 import { trackPointer } from './trackPointer.js';
 
 const onFoot = ({ hud }) => !hud.isDriving;
 const driving = ({ hud }) => hud.isDriving;
 const steeringByArrows = ({ hud, settings }) => hud.isDriving && !settings.useJoystick;
+
+/** Aircraft read the stick by its name, so the arrows push that too. */
+const tilting = (x, y) => ({ virtual: VirtualStick, press: () => quarro.emit('VirtualControlMove', VirtualStick, x, y) });
 
 /**
  * A button holds down the control at `path` and the named button `virtual`, or runs `press` and `release`. It shows
@@ -31,8 +34,10 @@ function describeButtons(interfaces, hud) {
         { id: 'brake', icon: 'brake', path: '<Keyboard>/s', when: driving },
         { id: 'handbrake', icon: 'handbrake', path: '<Keyboard>/space', when: driving },
         { id: 'horn', icon: 'horn', path: '<Keyboard>/h', when: driving },
-        { id: 'left', icon: 'left', path: '<Keyboard>/a', when: steeringByArrows },
-        { id: 'right', icon: 'right', path: '<Keyboard>/d', when: steeringByArrows },
+        { id: 'left', icon: 'left', path: '<Keyboard>/a', when: steeringByArrows, ...tilting(-1, 0) },
+        { id: 'right', icon: 'right', path: '<Keyboard>/d', when: steeringByArrows, ...tilting(1, 0) },
+        { id: 'up', icon: 'up', when: steeringByArrows, ...tilting(0, 1) },
+        { id: 'down', icon: 'down', when: steeringByArrows, ...tilting(0, -1) },
 
         { id: 'menu', icon: 'menu', release: () => interfaces.open('Menu') },
         { id: 'map', icon: 'map', release: () => interfaces.open('Map') },

@@ -199,8 +199,12 @@ TEST_F(MainPageTest, FingersWorkTheStickTheButtonsAndTheCameraAtOnce)
     Touch(TouchPhase::End, CenterOf("#touch-sprint"), 1);
     EXPECT_TRUE(Hears("OnScreenControlTouchEnd(<Keyboard>/space)"));
 
+    Run("window.driving = setInterval(() => interface('Hud').setSpeed(0), 100)");
+    TouchBriefly(CenterOf("#touch-up"));
+    EXPECT_TRUE(Hears("VirtualControlMove(Joystick, 0, 1)")) << "an aircraft can be flown by the arrows too";
+
     Run("window.openInterface('ObjectEditor', [false, 'move']); window.startCaptureTouchEvents();");
-    ASSERT_TRUE(Shows("#stick", false));
+    ASSERT_TRUE(Shows("#touch-buttons", false));
     Touch(TouchPhase::Start, {320.0f, 180.0f});
     ASSERT_TRUE(Hears("TouchStart("));
     EXPECT_THAT(m_LastHeard, testing::EndsWith("0.25, 0.25, look-pad)"));
