@@ -158,7 +158,10 @@ void WebViewSystem::ListenToWindow()
 {
     m_Subscriptions.push_back(Game::OnScreenResize.Subscribe(UpdateScreenInfo));
     m_Subscriptions.push_back(Window::Get().OnEvent.Subscribe([this](const DeviceEvent& event) {
-        m_View->SendInput(event);
+        // The browser takes one key a frame, so on a slow machine a held W would queue up far ahead of later keys.
+        const auto* key = std::get_if<KeyEvent>(&event);
+        if (!key || !key->Repeat || m_InputFocused)
+            m_View->SendInput(event);
         if (std::holds_alternative<KeyboardLayoutEvent>(event))
             UpdateKeyboardLayout();
     }));

@@ -3,6 +3,8 @@ import { playSound } from '../core/sounds.js';
 
 const MostLines = 100;
 const FreshMilliseconds = 30000;
+const OpeningKeys = ['KeyT', 'F6'];
+const LongestLeadMilliseconds = 5000;
 const ColourTag = /\{([0-9a-f]{6})\}/i;
 
 /** Splits a line at its colour tags. The pieces are text, so nothing a player writes can become markup. */
@@ -28,6 +30,7 @@ export class Chat {
     #input = byId('chat-input');
     #history = [];
     #historyIndex = 0;
+    #openedAt = 0;
 
     constructor(interfaces) {
         this.#interfaces = interfaces;
@@ -38,6 +41,7 @@ export class Chat {
             this.#send();
         });
         this.#input.addEventListener('keydown', event => this.#browseHistory(event));
+        this.#input.addEventListener('keyup', event => this.#dropEarlierKeys(event));
         // A click elsewhere would leave an open input that takes no keys. The window losing its focus is no such click.
         this.#input.addEventListener('blur', () => document.activeElement !== this.#input && this.dismiss());
     }
@@ -61,6 +65,7 @@ export class Chat {
         if (this.isOpen || this.#interfaces.cover || !this.#interfaces.isOpen('Hud'))
             return;
         this.#historyIndex = this.#history.length;
+        this.#openedAt = performance.now();
         this.#setOpen(true);
         this.#input.focus();
     }
@@ -95,6 +100,13 @@ export class Chat {
             this.#history = [...this.#history.filter(line => line !== text), text].slice(-MostLines);
         }
         this.dismiss();
+    }
+
+    /** The game's `open()` can overtake the T that caused it, which is then typed here along with the keys before it. */
+    #dropEarlierKeys({ code, timeStamp }) {
+        const lead = this.#openedAt - timeStamp;
+        if (OpeningKeys.includes(code) && lead > 0 && lead < LongestLeadMilliseconds)
+            this.#input.value = '';
     }
 
     #browseHistory(event) {

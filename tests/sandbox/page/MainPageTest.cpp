@@ -103,6 +103,9 @@ TEST_F(MainPageTest, ChatShowsMarkupAsTextAndKeepsTheGamesKeysOutOfIt)
     EXPECT_EQ(Evaluate("[...document.querySelectorAll('#chat-lines li *')].map(piece => piece.style.color)"),
               "rgb(255, 136, 0),rgb(255, 255, 255)");
 
+    // The script overtakes these keys, as it does in a slow frame of the game.
+    Tap(Key::W, U'w');
+    Tap(Key::T, U't');
     Run("interface('Hud').$refs['chat'].open()");
     ASSERT_TRUE(Hears("SetChatInputStatus(true)"));
     Tap(Key::Q, U'q');
