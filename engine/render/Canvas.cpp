@@ -16,6 +16,14 @@ constexpr Rect NoRegion{-1.0f, -1.0f, 0.0f, 0.0f};
 
 } // namespace
 
+void Canvas::Clear(const Vec2& size)
+{
+    m_Size = size;
+    m_Vertices.clear();
+    m_Batches.clear();
+    m_Clips.clear();
+}
+
 void Canvas::DrawBox(const Rect& box, const BoxStyle& style)
 {
     if (!(box.Width > 0.0f && box.Height > 0.0f && style.Tint.A > 0.0f))
@@ -25,7 +33,7 @@ void Canvas::DrawBox(const Rect& box, const BoxStyle& style)
         return;
 
     const float angle = style.Rotation * Math::DegreesToRadians;
-    const Vec2 right(std::cos(angle), std::sin(angle));
+    const Vec2 right = angle == 0.0f ? Vec2(1.0f, 0.0f) : Vec2(std::cos(angle), std::sin(angle));
     const Vec2 down(-right.y, right.x);
     const Vec2 halfSize = box.Size() * 0.5f;
     const float radius = Math::Clamp(style.CornerRadius, 0.0f, std::min(halfSize.x, halfSize.y));

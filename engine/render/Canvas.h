@@ -64,6 +64,9 @@ public:
 
     Vec2 Size() const { return m_Size; }
 
+    /// Starts afresh, keeping its memory: a crowd of labels is megabytes of vertices in every frame.
+    void Clear(const Vec2& size);
+
     void DrawBox(const Rect& box, const BoxStyle& style);
     /// Draws one line of UTF-8 as it stands, from a pen on the baseline. Returns how far the pen moved.
     float DrawText(Font& font, std::string_view text, const Vec2& pen, const TextStyle& style);

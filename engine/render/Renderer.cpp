@@ -57,11 +57,11 @@ void Renderer::DrawFrame()
         m_Pipeline->DrawFrame(Camera::Main(), PaintCanvas(), nullptr);
 }
 
-Canvas Renderer::PaintCanvas() const
+const Canvas& Renderer::PaintCanvas()
 {
-    Canvas canvas{Vec2(ScreenSize())};
-    OnPaint.Raise(canvas);
-    return canvas;
+    m_Canvas.Clear(ScreenSize());
+    OnPaint.Raise(m_Canvas);
+    return m_Canvas;
 }
 
 } // namespace Quarro

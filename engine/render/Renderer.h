@@ -3,6 +3,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Environment.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/RenderScene.h"
@@ -14,7 +15,6 @@
 
 namespace Quarro {
 
-class Canvas;
 class Pipeline;
 
 /// Draws each frame at its end: the scene through the main camera, the canvas over it, and the overlay over both.
@@ -48,11 +48,12 @@ public:
 
 private:
     void DrawFrame();
-    Canvas PaintCanvas() const;
+    const Canvas& PaintCanvas();
 
     GraphicsSettings m_Settings;
     Environment m_Environment;
     RenderScene m_Scene;
+    Canvas m_Canvas{Vec2()};
     std::unique_ptr<Pipeline> m_Pipeline;
     Subscription m_Drawing;
 };
