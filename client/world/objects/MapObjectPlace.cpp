@@ -16,6 +16,7 @@
 #include "engine/async/Wait.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/LodGroup.h"
 #include "engine/scene/SceneObject.h"
 
@@ -96,12 +97,18 @@ void MapObjectPlace::SetRotation(const Vec3& degrees)
         Object()->SetRotation(Rotation);
 }
 
-void MapObjectPlace::SetPose(const Vec3& position, const Quat& rotation)
+void MapObjectPlace::MoveOn(const Vec3& position, const Quat& rotation)
 {
     Rotation = rotation;
-    WorldStream::SetItemPosition(*this, position);
-    if (Object())
+    StorePosition(position);
+    WorldStream::OnItemMoved(*this);
+
+    if (RigidBody* const body = Object() ? Object()->GetComponent<RigidBody>() : nullptr) {
+        body->MovePosition(position);
+        body->MoveRotation(rotation);
+    } else if (Object()) {
         Object()->SetPose(position, rotation);
+    }
     if (m_Lights)
         m_Lights->SetPosition(position);
 }

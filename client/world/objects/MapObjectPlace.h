@@ -39,8 +39,9 @@ public:
 
     /// Euler angles. Those that are not finite are ignored.
     void SetRotation(const Vec3& degrees);
-    /// Moves the object in the stream and in the scene, with its lights.
-    void SetPose(const Vec3& position, const Quat& rotation);
+    /// One frame of a movement, in the stream and in the scene. Unlike a teleport it takes along what stands on the
+    /// object.
+    void MoveOn(const Vec3& position, const Quat& rotation);
 
     /// Glides to a pose at `speed` metres a second, starting from wherever the object is.
     void Move(const Vec3& position, const Quat& rotation, float speed);

@@ -66,7 +66,7 @@ bool Movement::Update()
         hasTurned ? m_TargetRotation : Math::Slerp(m_StartRotation, m_TargetRotation, seconds / m_RotationDuration);
     if (!Math::IsFinite(position))
         return false;
-    m_MapObject.SetPose(position, rotation);
+    m_MapObject.MoveOn(position, rotation);
     return !hasArrived || !hasTurned;
 }
 

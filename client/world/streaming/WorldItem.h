@@ -85,6 +85,9 @@ public:
     Vec3 MeasuredPosition;
 
 protected:
+    /// Leaves the scene object where it is.
+    void StorePosition(const Vec3& position) { m_Position = position; }
+
     /// These call `LoadPart`, or complete the part at once.
     virtual void LoadCollision() {}
     virtual void LoadModels() {}

@@ -176,6 +176,11 @@ void WorldStream::SetItemPosition(WorldItem& item, const Vec3& position)
     if (!Math::IsFinite(position))
         return;
     item.SetPosition(position);
+    OnItemMoved(item);
+}
+
+void WorldStream::OnItemMoved(WorldItem& item)
+{
     WaitForFinishUpdateQueuesJob([item = item.shared_from_this()] { Get().FollowPosition(item); });
 }
 

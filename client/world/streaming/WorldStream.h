@@ -61,6 +61,8 @@ public:
     static void RemoveItem(WorldItem& item);
     /// A position that is not finite is ignored.
     static void SetItemPosition(WorldItem& item, const Vec3& position);
+    /// For an item that has changed its position by itself.
+    static void OnItemMoved(WorldItem& item);
     /// Unloads both parts, which then load again if they are still wanted.
     static void ReloadItem(WorldItem& item);
 

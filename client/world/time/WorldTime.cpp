@@ -21,6 +21,8 @@ void Place(SceneObject& body, const Vec3& direction)
 void SwitchMapLights()
 {
     for (const auto& [id, cell] : WorldStream::Cells()) {
+        if (!cell->IsVisible())
+            continue;
         for (const std::shared_ptr<WorldItem>& item : cell->Items()) {
             if (auto* const object = item->ModelsObject() ? dynamic_cast<MapObjectPlace*>(item.get()) : nullptr)
                 object->SetLightsEnabled(WorldTime::IsNight());

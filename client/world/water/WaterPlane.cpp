@@ -31,7 +31,7 @@ WaterPlane::WaterPlane(std::vector<Point> points, int flags) : Points(std::move(
     Vec3 sum;
     for (const Point& point : Points)
         sum += point.Position;
-    SetPosition(sum / static_cast<float>(Points.size()));
+    StorePosition(sum / static_cast<float>(Points.size()));
     Size = 2.0f * LevelDistances(GetPosition(), Points.front().Position);
     DrawDistance = Math::Infinity;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/Matchers.h"
 
 namespace Quarro::Testing {
@@ -146,6 +147,18 @@ TEST_F(MapObjectTest, AMoveTakesItsTimeWithAKinematicBodyAndCanBeRedirectedOrSto
         RunSeconds(0.5f);
         EXPECT_EQ(Shown(1)->Position(), Vec3(100, 10, 200));
     }
+}
+
+TEST_F(MapObjectTest, AMovingObjectCarriesWhatStandsOnIt)
+{
+    Create(1, {100, 200, 10});
+    LetStream();
+    const RigidBody& crate = AddCrate({100, 10.5f, 200});
+    RunSeconds(3.0f);
+
+    Move(1, {100, 200, 10}, {103, 200, 12}, 1.0f);
+    RunSeconds(5.0f);
+    EXPECT_THAT(crate.Position(), IsNear(Vec3(103, 12.5f, 200), 0.3f));
 }
 
 TEST_F(MapObjectTest, AMovingObjectStaysLoadedBesideWhoeverTravelsWithItUntilItIsRemoved)
