@@ -1,3 +1,5 @@
+#include "client/world/definitions/DefinitionDatabase.h"
+#include "client/world/roads/RoadNetwork.h"
 #include "engine/assets/AnimationClip.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentReaders.h"
@@ -5,6 +7,8 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/assets/GltfSamples.h"
@@ -22,6 +26,27 @@ ComponentFactory ReadEverything(const ComponentSource& source)
     return [node](SceneObject&, const TemplateNodes& nodes) { static_cast<void>(nodes[node].Name()); };
 }
 
+/// The sample, with every component that map objects and vehicles may carry.
+GlbFile FurnishedSample()
+{
+    GlbFile file = SampleGlb();
+    file.Document["nodes"][0]["extras"] = ParseJson(R"({"components": [
+        {"type": "RigidBody", "mass": 5, "drag": 0.1},
+        {"type": "HingeJoint", "anchor": [0, 1, 0], "axis": [0, 1, 0], "limits": {"min": -5, "max": 5},
+         "spring": {"spring": 1, "damper": 1, "targetPosition": 0}},
+        {"type": "BoxCollider", "center": [0, 0, 0], "size": [1, 1, 1]},
+        {"type": "CapsuleCollider", "radius": 1, "height": 3},
+        {"type": "MeshCollider", "mesh": 0, "convex": true},
+        {"type": "Light", "kind": "spot", "range": 5, "spotAngle": 90},
+        {"type": "LodGroup", "levels": [{"height": 0.1, "nodes": [1]}]},
+        {"type": "ParticleSystem", "material": 0, "rate": 5, "burst": 2, "maxParticles": 9, "duration": 1, "looping": true,
+         "lifetime": [1, 2], "sizeOverLife": [[0, 1], [1, 0]]},
+        {"type": "LightModelData", "materials": [{"renderer": 1, "index": 0}], "lights": [0]},
+        {"type": "VehicleModelData", "visuals": [{"type": "FirstColor", "materials": [{"renderer": 1, "index": 1}]}],
+         "transforms": [{"type": "Chassis", "transform": 2}]}]})");
+    return file;
+}
+
 Json ArbitraryValue(FuzzedDataProvider& input)
 {
     switch (input.ConsumeIntegralInRange(0, 4)) {
@@ -30,7 +55,7 @@ Json ArbitraryValue(FuzzedDataProvider& input)
     case 1:
         return input.ConsumeIntegral<std::uint64_t>();
     case 2:
-        return input.ConsumeFloatingPoint<double>();
+        return input.ConsumeFloatingPoint<float>();
     case 3:
         return input.ConsumeIntegralInRange(5120, 5126); // glTF's component types
     default:
@@ -41,7 +66,7 @@ Json ArbitraryValue(FuzzedDataProvider& input)
 /// Random bytes hardly ever get past the parser, so most inputs are damage done to a sound file.
 std::string ArbitraryFile(FuzzedDataProvider& input)
 {
-    static const GlbFile sample = SampleGlb();
+    static const GlbFile sample = FurnishedSample();
     static const Json leaves = sample.Document.flatten();
 
     if (input.ConsumeIntegralInRange(0, 7) == 0)
@@ -79,6 +104,9 @@ struct Engine {
 
     Runtime Core{1};
     AssetStore Store;
+    PhysicsWorld Physics;
+    Renderer Drawing;
+    Definitions::DefinitionDatabase Models;
 };
 
 void Fuzz(FuzzedDataProvider input)
@@ -88,8 +116,11 @@ void Fuzz(FuzzedDataProvider input)
 
     TryLoad<Texture>(bytes);
     TryLoad<Material>(bytes);
-    if (const auto model = TryLoad<Template>(bytes))
+    TryLoad<Global::Navigation::RoadNetwork>(bytes);
+    if (const auto model = TryLoad<Template>(bytes)) {
         model->Instantiate();
+        engine.Core.Tick(0.1f);
+    }
     if (const auto clip = TryLoad<AnimationClip>(bytes)) {
         for (const AnimationTrack& track : clip->Tracks) {
             if (!track.Rotation.Empty() && !Math::IsFinite(track.Rotation.Sample(clip->Length / 2.0f)))

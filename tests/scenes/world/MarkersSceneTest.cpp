@@ -68,6 +68,23 @@ TEST_F(MarkersScene, APlayerWalksThroughAStarAGateAndACheckpoint)
     EXPECT_THAT(beacon.Position(), IsNear(leaf.Position() + Axis::Up * GateHeight));
 }
 
+TEST_F(MarkersScene, ARaceLeadsFromCheckpointToCheckpointAndEnds)
+{
+    GameClient& game = Join("Alice");
+    game.Say("/race");
+    game.WaitFor([] { return static_cast<bool>(Checkpoint::Race); }, "the start");
+
+    int passed = 0;
+    for (; Checkpoint::Race; ++passed) {
+        const Vec3 next = Checkpoint::Race->Object().Position();
+        Order({Rpc::SetPlayerPos, Payload().Vector({next.x, next.z, next.y + 1.1f})});
+        game.WaitFor([&] { return !Checkpoint::Race || Checkpoint::Race->Object().Position() != next; },
+                     "the next one");
+    }
+    game.WaitForChat("You finished in");
+    EXPECT_EQ(passed, 6);
+}
+
 TEST_F(MarkersScene, APickupReportsEachEntryAndOnlyTheServerTakesItAway)
 {
     GameClient& game = Join("Alice");
