@@ -3,10 +3,13 @@
 #include "client/players/RemotePlayer.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
 #include "engine/async/Time.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "sandbox/content/town/Layout.h"
+#include "sandbox/content/vehicles/Fleet.h"
 #include "tests/scenes/support/SceneFixture.h"
 
 #include <map>
@@ -87,6 +90,23 @@ TEST_F(PlayersBenchmark, Crowd)
     const double many = SecondsWithRunners(250);
     ReportFigure("frame with 250 moving players / with 25", many / few, AtMost(11), "x");
     ReportFigure("game speed with 250 moving players, not drawing", 10.0 / many, AtLeast(3), "x");
+}
+
+TEST_F(PlayersBenchmark, CrowdAndParkedCars)
+{
+    constexpr int Cars = 200;
+    Join();
+    for (std::uint16_t id = 1; id <= Cars; ++id) {
+        // In both lanes of the two streets that pass the square, nose to tail.
+        const Vec3 street = Sandbox::Layout::Crossing(0, id % 2);
+        const Vec3 place = street + Vec3(7.0f * static_cast<float>(id / 4 - 18), 1.0f, id % 4 < 2 ? 2.0f : -2.0f);
+        Pools::Vehicles().Create(
+            {.ID = id, .Model = Sandbox::Fleet::Saloon.Id, .Position = place, .Rotation = Math::FromEuler(0, 90, 0)});
+    }
+
+    ReportFigure("game speed with 250 players and 200 vehicles, not drawing", 10.0 / SecondsWithRunners(250),
+                 AtLeast(2), "x");
+    ReportFigure("memory with 250 players and 200 vehicles", ResidentMegabytes(), AtMost(500), "MB");
 }
 
 TEST_F(PlayersBenchmark, BadLine)
