@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/interface/page/ChatCommands.h"
+#include "client/interface/page/InputFocusType.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
@@ -24,8 +25,6 @@ enum class LoadingType : std::uint8_t {
     /// The game's interface, which comes with the resources.
     Main,
 };
-
-enum class InputFocusType : std::uint8_t { None, Text };
 
 /// The one gateway between the game and the page that is its whole user interface. Main thread only.
 /// Until `Initialize` has run, whatever is meant for the page is dropped.
