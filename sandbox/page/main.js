@@ -6,6 +6,7 @@ import { makeButtonsClick } from './core/sounds.js';
 import { Store } from './core/Store.js';
 import { CameraFrame } from './hud/CameraFrame.js';
 import { Hud } from './hud/Hud.js';
+import { PhotoSharing } from './hud/PhotoSharing.js';
 import { Keyboard } from './input/Keyboard.js';
 import { Shortcuts } from './input/Shortcuts.js';
 import { TouchControls } from './input/TouchControls.js';
@@ -28,6 +29,7 @@ interfaces.add('Menu', new Menu(interfaces, store));
 interfaces.add('Map', new WorldMap(interfaces, atlas));
 interfaces.add('ObjectEditor', new ObjectEditor());
 
+const sharing = new PhotoSharing(store, hud.$refs.chat);
 const keyboard = new Keyboard();
 const touch = new TouchControls(interfaces, hud, store);
 new Shortcuts(interfaces, hud);
@@ -42,7 +44,10 @@ Object.assign(window, {
     hideInterface: name => interfaces.close(name),
 
     onUpdatePlayersList: list => playerList.update(list),
-    onTakePhoto: file => camera.showPhoto(file),
+    onTakePhoto(file) {
+        camera.showPhoto(file);
+        sharing.offer(file);
+    },
 
     startCaptureTouchEvents: () => touch.setCaptured(true),
     stopCaptureTouchEvents: () => touch.setCaptured(false),

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Text.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -13,6 +14,7 @@ namespace Quarro::Sandbox {
 namespace {
 
 constexpr int NotFound = 404;
+constexpr std::size_t MaxUploadBytes = std::size_t{32} << 20;
 constexpr const char* JsonType = "application/json";
 
 /// The configuration as a client must see it that reached us as `authority` (a host, and perhaps a port).
@@ -24,6 +26,7 @@ std::string PointAtThisHost(const std::string& configuration, const std::string&
         for (Json& server : block["servers"]) {
             server["ip"] = authority.substr(0, authority.rfind(':'));
             server["port"] = gamePort;
+            server["photos"] = fmt::format("http://{}/gams/photos", authority);
         }
     }
     return DumpJson(blocks);
@@ -40,6 +43,26 @@ void ServeFile(const WebOptions& options, const httplib::Request& request, httpl
     } else {
         response.set_content(Files::Read(*file), "application/octet-stream");
     }
+}
+
+/// Answers with the addresses that the photos now have.
+void TakePhotos(PhotoAlbum& album, const httplib::Request& request, httplib::Response& response)
+{
+    Json links = Json::array();
+    for (const auto& [field, file] : request.files) {
+        if (field == "photo")
+            links.push_back(
+                fmt::format("http://{}/gams/photos/{}.png", request.get_header_value("Host"), album.Add(file.content)));
+    }
+    response.set_content(DumpJson(links), JsonType);
+}
+
+void ServePhoto(const PhotoAlbum& album, const httplib::Request& request, httplib::Response& response)
+{
+    if (const auto photo = album.Find(Text::Parse<std::size_t>(request.matches[1].str()).value_or(0)))
+        response.set_content(*photo, "image/png");
+    else
+        response.status = NotFound;
 }
 
 } // namespace
@@ -73,9 +96,10 @@ void WebServer::AddRoutes()
     m_Server->Get("/gams/online.json", [this](const httplib::Request& /*request*/, httplib::Response& response) {
         response.set_content(DumpJson({{"quarro_new", m_Options.CountPlayers()}}), JsonType);
     });
-    m_Server->Get("/gams/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
-        ServeFile(m_Options, request, response);
-    });
+    m_Server->Post("/gams/photos", std::bind_front(TakePhotos, std::ref(m_Album)));
+    m_Server->Get(R"(/gams/photos/(\d+)\.png)", std::bind_front(ServePhoto, std::cref(m_Album)));
+    m_Server->Get("/gams/(.+)", std::bind_front(ServeFile, std::cref(m_Options)));
+    m_Server->set_payload_max_length(MaxUploadBytes);
 }
 
 void WebServer::Bind()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/web/PhotoAlbum.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +29,7 @@ struct WebOptions {
 };
 
 /// Hosts an endpoint under /gams, on threads of its own from construction on. It is the static folder, except that the
-/// configuration names this very host and its real ports, and the online count is live.
+/// configuration names this very host and its real ports, the online count is live, and photos can be shared.
 class WebServer {
 public:
     /// Throws when the folder holds no endpoint or the address cannot be had.
@@ -42,6 +44,7 @@ private:
     void Bind();
 
     WebOptions m_Options;
+    PhotoAlbum m_Album;
     std::unique_ptr<httplib::Server> m_Server;
     std::jthread m_Thread;
 };

@@ -2,12 +2,15 @@
 
 #include "client/audio/voice/VoiceChat.h"
 #include "client/core/Game.h"
+#include "client/interface/page/NativeKeyboard.h"
+#include "client/interface/page/PhotoUpload.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/Scripting.h"
 #include "client/players/LocalPlayer.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
+#include "engine/platform/Links.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,12 @@ void SetCursorStatus(bool status)
     Game::ChangeCursorVisible(status, status ? CursorLock::Confined : CursorLock::Locked);
 }
 
+void UploadPhotos(int requestId, std::string url, std::string headersJson, std::string filesJson)
+{
+    WebViewSystem::Instance().Start(
+        SendPhotos(requestId, std::move(url), std::move(headersJson), std::move(filesJson)));
+}
+
 void SendKeyEvent(const std::string& keyName)
 {
     WebViewSystem::OnReceiveKeyEvent.Raise(keyName);
@@ -53,9 +62,12 @@ void BindPageRequests()
     WebViewSystem::RegisterForEvent("SetCursorStatus", SetCursorStatus);
     WebViewSystem::RegisterForEvent("SendChatInput", WebViewSystem::SendChatInput);
     WebViewSystem::RegisterForEvent("SetChatInputStatus", WebViewSystem::SetChatInputStatus);
+    WebViewSystem::RegisterForEvent("OpenLink", Links::Open);
+    WebViewSystem::RegisterForEvent("UploadPhotos", UploadPhotos);
     WebViewSystem::RegisterForEvent("SendKeyEvent", SendKeyEvent);
     WebViewSystem::RegisterForEvent("NextWeapon", NextWeapon);
     WebViewSystem::RegisterForEvent("SetVoiceRecord", VoiceChat::SetVoiceRecord);
+    WebViewSystem::RegisterForEvent("OpenKeyboard", NativeKeyboard::OpenKeyboard);
     WebViewSystem::RegisterForEvent("SetCustomMediaFeature", WebViewSystem::SetCustomMediaFeature);
 }
 

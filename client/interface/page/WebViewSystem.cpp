@@ -8,6 +8,7 @@
 #include "client/core/loading/LoadingPage.h"
 #include "client/core/settings/Settings.h"
 #include "client/interface/controls/OnScreenControls.h"
+#include "client/interface/page/NativeKeyboard.h"
 #include "client/interface/page/PageRequests.h"
 #include "client/interface/page/SoundModule.h"
 #include "client/interface/pointer/PageGestures.h"
@@ -52,7 +53,7 @@ void OfferKeyboard()
     if (!Settings::Current().UseNativeKeyboard) {
         WebViewSystem::ExecuteJavaScript(
             "window.currentKeyboardInput = document.activeElement;window.showKeyboard('game');");
-    } else {
+    } else if (!NativeKeyboard::TouchKeyboard()) {
         WebViewSystem::ExecuteJavaScript(
             "window.currentKeyboardInput = document.activeElement;window.showKeyboard('native');"
             "window.quarro.postMessage({type: 'openKeyboard', text: document.activeElement.value});");
@@ -73,6 +74,7 @@ void WebViewSystem::Initialize()
     self.ListenToWindow();
     self.Object().AddComponent<SoundModule>();
     self.Object().AddComponent<PageGestures>();
+    self.Object().AddComponent<NativeKeyboard>();
     SceneObject::Create("Controls", &self.Object()).AddComponent<OnScreenControls>();
 
     Load(LoadingType::BuiltIn);
@@ -202,6 +204,8 @@ void WebViewSystem::InputFocusChanged(InputFocusType type)
     MainControls::Get().SetGameplaySuspended(m_InputFocused);
     if (m_InputFocused)
         OfferKeyboard();
+    else if (TouchScreenKeyboard* const keyboard = NativeKeyboard::TouchKeyboard())
+        keyboard->Cancel();
     Call("window.setInputFocus", m_InputFocused);
 }
 

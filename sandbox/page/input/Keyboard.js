@@ -36,7 +36,8 @@ export class Keyboard {
     /** What the player entered on the system's keyboard. */
     replaceText(text) {
         const field = window.currentKeyboardInput;
-        if (!field)
+        // The keys reach the page too, so by now Enter may have sent the line and closed the field.
+        if (field !== document.activeElement)
             return;
         field.value = text;
         field.dispatchEvent(new Event('input', { bubbles: true }));

@@ -68,6 +68,7 @@ export class WelcomePage {
             this.#nickname.focus();
             return;
         }
+        this.#store.commit('menu/setSelectedServer', this.#serverId);
         quarro.emit('SaveConnectInfo', this.#serverId, nickname);
         this.#onPlay();
     }
