@@ -8,6 +8,7 @@
 #include "client/core/settings/Settings.h"
 #include "client/core/tasks/LoadingThread.h"
 #include "client/interface/camera/MainCamera.h"
+#include "client/interface/developer/DeveloperTools.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/ui/UI.h"
 #include "client/network/NetworkClient.h"
@@ -97,13 +98,15 @@ void CreateScene()
     SceneObject::Create("UI").AddComponent<UI>();
     SceneObject::Create("Loading Thread").AddComponent<LoadingThread>();
     SceneObject::Create("Loader").AddComponent<Loader>();
+    SceneObject::Create("Developer Tools").AddComponent<DeveloperTools>();
 }
 
 } // namespace
 
 /// The services come up in this order and go down in the reverse.
 struct Application::Engine {
-    explicit Engine(LaunchOptions options) : Configuration(std::move(options))
+    Engine(LaunchOptions options, std::unique_ptr<HtmlView> page)
+        : Configuration(std::move(options)), Page(page ? std::move(page) : OpenPage(Screen))
     {
         Drawing.DrawsEveryFrame = !Config::Launch().Headless;
     }
@@ -137,7 +140,7 @@ struct Application::Engine {
     SoundSystem Sound{Config::Launch().Sound.value_or(SoundOutput::Speakers)};
     Renderer Drawing;
     HttpClient Web;
-    std::unique_ptr<HtmlView> Page = OpenPage(Screen);
+    std::unique_ptr<HtmlView> Page;
 
     std::uint64_t OverlaidRevision = 0;
     Subscription Painting = Drawing.OnPaint.Subscribe([this](Canvas& /*canvas*/) { OverlayPage(); });
@@ -154,7 +157,10 @@ struct Application::Engine {
     });
 };
 
-Application::Application(LaunchOptions options) : m_Engine(std::make_unique<Engine>(std::move(options)))
+Application::Application(LaunchOptions options) : Application(std::move(options), nullptr) {}
+
+Application::Application(LaunchOptions options, std::unique_ptr<HtmlView> page)
+    : m_Engine(std::make_unique<Engine>(std::move(options), std::move(page)))
 {
     CreateScene();
 }

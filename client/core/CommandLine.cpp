@@ -1,6 +1,7 @@
 #include "client/core/CommandLine.h"
 
 #include "client/core/BuildInfo.h"
+#include "client/interface/developer/MapGrid.h"
 #include "engine/base/Text.h"
 
 #include <CLI/CLI.hpp>
@@ -65,6 +66,21 @@ void Describe(CLI::App& parser, LaunchOptions& options)
     parser.add_option("--device-salt", options.DeviceSalt, "What is hashed along with that identifier");
 }
 
+void DescribeDeveloperTools(CLI::App& parser, LaunchOptions& options)
+{
+    const auto takeMapSize = [&options](const std::pair<int, int>& size) {
+        const MapGrid checked(size.first, size.second);
+        options.RenderMap = {size.first, checked.MapResolution()};
+    };
+    parser.option_defaults()->group("In development mode");
+    parser.add_flag("--render-stats", options.RenderStats,
+                    "Show what a frame takes; /materials logs the dearest objects");
+    parser
+        .add_option_function<std::pair<int, int>>("--render-map", takeMapSize,
+                                                  "Photograph the world around the origin into Assets/Map.png")
+        ->type_name("METRES PIXELS");
+}
+
 } // namespace
 
 std::optional<LaunchOptions> ReadCommandLine(int count, const char* const* arguments)
@@ -74,6 +90,7 @@ std::optional<LaunchOptions> ReadCommandLine(int count, const char* const* argum
                           .ApplicationFolder = ApplicationFolder()};
     CLI::App parser("Quarro Online", "quarro");
     Describe(parser, options);
+    DescribeDeveloperTools(parser, options);
     try {
         parser.parse(count, arguments);
     } catch (const CLI::Success& request) {

@@ -33,6 +33,15 @@ struct LaunchOptions {
     std::optional<std::string> DeviceId;
     /// Servers know a device by the hash of its identifier and this.
     std::string DeviceSalt = "Rb8tLq2wHe";
+
+    struct MapSize {
+        int Metres = 0;
+        int Pixels = 0;
+    };
+
+    /// The developers' tools. Outside development mode they stay off.
+    bool RenderStats = false;
+    std::optional<MapSize> RenderMap;
 };
 
 } // namespace Quarro

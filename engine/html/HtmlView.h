@@ -72,12 +72,14 @@ protected:
     /// Takes one message of the bridge script: a JSON array that begins with the message's kind.
     void Receive(std::string_view message);
 
-private:
     struct Binding {
         std::string Name;
         PageEventHandler Handler;
     };
 
+    const std::map<PageBinding, Binding>& Bindings() const { return m_Bindings; }
+
+private:
     void BeginPage();
     void Dispatch(const std::string& name, std::span<const PageValue> arguments);
     void SetTextInputFocused(bool focused);

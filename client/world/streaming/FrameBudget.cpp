@@ -8,7 +8,7 @@ namespace Quarro {
 
 bool FrameBudget::HasTimeLeft() const
 {
-    return m_Frame != Time::Frame() || m_Spent < Allowance;
+    return m_IsLifted || m_Frame != Time::Frame() || m_Spent < Allowance;
 }
 
 void FrameBudget::Charge(Clock::duration time)

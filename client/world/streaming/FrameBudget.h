@@ -25,10 +25,13 @@ public:
 
     bool HasTimeLeft() const;
     void Charge(Clock::duration time);
+    /// From now on there is always time left, for a tool that minds no long frames.
+    void Lift() { m_IsLifted = true; }
 
 private:
     static constexpr std::chrono::microseconds Allowance{2000};
 
+    bool m_IsLifted = false;
     std::uint64_t m_Frame = 0;
     Clock::duration m_Spent{};
 };

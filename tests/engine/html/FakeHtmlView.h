@@ -18,6 +18,7 @@ public:
     std::vector<std::string> Scripts;
     std::vector<std::string> Addresses;
 
+    using HtmlView::Bindings;
     using HtmlView::Receive;
 
     /// A new page arrives and finishes loading.
