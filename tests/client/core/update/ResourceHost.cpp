@@ -33,10 +33,10 @@ void ResourceHost::Publish()
     m_Server.Serve("/cdn/Android/archives.json", DumpJson(ArchiveList));
 }
 
-Json ResourceHost::Block() const
+Json ResourceHost::Block(const std::string& endpoint)
 {
     return {{"Android", {{"version", "1.0"}, {"resourcesVersion", Version}}},
-            {"cdn", m_Server.Address("/cdn")},
+            {"cdn", endpoint + "/cdn"},
             {"servers", Json::object()},
             {"released", true}};
 }

@@ -28,7 +28,8 @@ public:
     void Publish();
 
     /// The configuration's one block.
-    Json Block() const;
+    Json Block() const { return Block(m_Server.Address()); }
+    static Json Block(const std::string& endpoint);
     static std::string PathOf(const std::string& file) { return "/cdn/Android/files/" + file; }
 
     /// What a finished update leaves in the resources folder.
