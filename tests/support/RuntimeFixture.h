@@ -14,6 +14,10 @@ namespace Quarro::Testing {
 /// A test on the real frame loop with a hand-driven clock. A derived fixture adds the services it needs as members:
 /// the scene is cleared before they die.
 class RuntimeFixture : public testing::Test {
+public:
+    /// For the fixtures made from now on; 0 is one for each core.
+    static inline int JobThreads = 0;
+
 protected:
     /// Three frames to a fixed step.
     static constexpr float FrameSeconds = 0.01f;
@@ -37,7 +41,7 @@ protected:
     }
 
     LogCapture m_Log;
-    Runtime m_Runtime;
+    Runtime m_Runtime{JobThreads};
 };
 
 } // namespace Quarro::Testing

@@ -20,6 +20,8 @@ constexpr float AssistedSlideAngle = 2.0f;
 // A wheel is at rest below these: metres per second, and newtons that its tyre cannot supply.
 constexpr float SleepVelocity = 0.2f;
 constexpr float SleepForce = 0.1f;
+/// In radians per second.
+constexpr float SleepSpin = 0.1f;
 constexpr double SecondsBeforeSleep = 1.0;
 
 } // namespace
@@ -226,7 +228,11 @@ bool WheeledVehiclePhysics::IsBusy() const
         return std::max(shortfall.x, shortfall.y) > SleepForce || glm::length(wheel->LocalVelocity()) > SleepVelocity;
     };
     const bool isInGear = m_Drivetrain && m_Drivetrain->Transmission.Gear() != Transmission::Neutral;
-    return isInGear || std::ranges::any_of(Wheels, isWorking);
+    // Sleep would stop a door in the middle of its swing.
+    const auto isSwinging = [](const Handle<RigidBody>& body) {
+        return body && glm::length(body->AngularVelocity()) > SleepSpin;
+    };
+    return isInGear || std::ranges::any_of(Wheels, isWorking) || std::ranges::any_of(AttachedBodies, isSwinging);
 }
 
 void WheeledVehiclePhysics::UpdateSleep(double now)

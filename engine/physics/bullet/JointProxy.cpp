@@ -14,6 +14,8 @@ constexpr double WidestPulledGap = 0.25;
 constexpr double GapCorrection = 0.5;
 /// The share of the angle to a limit that one step may cover. Bullet's own would ease every door shut.
 constexpr double LimitApproach = 0.9;
+/// With a bounce of 0 Bullet stops a turn dead, up to a whole step short of its limit.
+constexpr double NoRebound = -1.0;
 constexpr int DefaultIterations = -1;
 
 btTransform FromCenterOfMass(const BodyProxy& body, const btTransform& frame)
@@ -87,6 +89,7 @@ void JointProxy::Create(BodyProxy& own, BodyProxy* other)
     for (int axis = 0; axis < 3; ++axis) {
         m_Native->setParam(BT_CONSTRAINT_STOP_ERP, GapCorrection, axis);
         m_Native->setParam(BT_CONSTRAINT_STOP_ERP, LimitApproach, axis + 3);
+        m_Native->setBounce(axis + 3, NoRebound);
     }
     const int iterations = own.Settings.SolverIterations;
     m_Native->setOverrideNumSolverIterations(iterations > 0 ? iterations : DefaultIterations);

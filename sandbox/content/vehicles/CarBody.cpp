@@ -223,7 +223,8 @@ NodeId AddLid(VehicleModel& vehicle, MeshBuilder& chassis, const CarShape& shape
 
     const bool isBonnet = lipZ > hingeZ;
     const Vec3 hinge(0, StationAt(shape, hingeZ).Top, hingeZ);
-    return vehicle.AddHingedPart(isBonnet ? "bonnet" : "boot", hinge, lid, isBonnet ? "Bonnet" : "Boot");
+    // Without a collider a lid's weight is at its hinge; the client's spring could not lift it otherwise.
+    return vehicle.AddPart(isBonnet ? "bonnet" : "boot", vehicle.Frames(), hinge, lid, isBonnet ? "Bonnet" : "Boot");
 }
 
 /// `facing` is 1 for the nose and -1 for the tail.

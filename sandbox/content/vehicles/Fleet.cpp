@@ -26,19 +26,24 @@ std::vector<Design> Designs()
 {
     namespace Models = VehicleModels;
     return {
-        {Fleet::Saloon, Models::Saloon, "car", "null", {}},
+        {Fleet::Saloon,
+         Models::Saloon,
+         "car",
+         "null",
+         {.Traction = 0.6f, .TopSpeed = 170, .Acceleration = 60, .Braking = 3.4f, .BrakeBias = 0.52f}},
         {Fleet::Sports,
          Models::Sports,
          "car",
          "null",
          {.Mass = 1250,
-          .Traction = 0.95f,
+          .Traction = 0.72f,
           .TractionBias = 0.46f,
           .Gears = 6,
-          .TopSpeed = 260,
-          .Acceleration = 40,
+          .TopSpeed = 230,
+          .Acceleration = 120,
           .Drive = 'R',
-          .Braking = 11,
+          .Braking = 4.2f,
+          .BrakeBias = 0.5f,
           .SteeringLock = 32,
           .SpringForce = 0.72f,
           .Bump = 0.14f,
@@ -48,11 +53,11 @@ std::vector<Design> Designs()
          "car",
          "null",
          {.Mass = 4500,
-          .Traction = 0.65f,
+          .Traction = 0.55f,
           .TopSpeed = 120,
-          .Acceleration = 22,
+          .Acceleration = 50,
           .Drive = 'R',
-          .Braking = 9,
+          .Braking = 3.6f,
           .SteeringLock = 38,
           .SpringForce = 0.9f,
           .Bump = 0.24f,
@@ -66,6 +71,7 @@ std::vector<Design> Designs()
           .Traction = 0.65f,
           .TopSpeed = 120,
           .Drive = 'R',
+          .Braking = 3,
           .SteeringLock = 1,
           .SpringForce = 1.1f,
           .Bump = 0.2f,
@@ -153,7 +159,8 @@ void AddFleet(ContentSet& content)
     }
     content.AddResourceFile("Editable/Vehicles.json", DumpJson(editable, 2));
     content.AddJson("Assets/Data/Handlings.json", handlings);
-    content.AddJson("Assets/Configs/Surfaces/Road.asset", {{"grip", 1}, {"drag", 0.1}, {"surfaceType", "Hard"}});
+    // The drag grows with the grip and the square of the speed: any more would keep the fast cars from their top speed.
+    content.AddJson("Assets/Configs/Surfaces/Road.asset", {{"grip", 1}, {"drag", 0.002}, {"surfaceType", "Hard"}});
     content.Add("Assets/Textures/Vehicles/Low Quality/vehicle/vehiclelightson128.tga", LitLampsPng());
 }
 

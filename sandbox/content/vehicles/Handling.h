@@ -7,7 +7,7 @@
 
 namespace Quarro::Sandbox {
 
-/// The figures of one handling row that the client reads. The defaults are a family car's.
+/// The figures of one handling row that the client reads.
 struct Handling {
     float Mass = 1400.0f; ///< kg
     Vec3 CenterOfMass{};  ///< Of boats and aircraft; the client works out that of wheeled vehicles.
@@ -17,6 +17,7 @@ struct Handling {
     float TopSpeed = 175.0f; ///< km/h
     float Acceleration = 26.0f;
     char Drive = 'F'; ///< 'F'ront, 'R'ear or all '4' wheels.
+    /// A twentieth of the brakes drags whenever the throttle is up, so more than about 4 spoils the coasting.
     float Braking = 8.0f;
     float BrakeBias = 0.58f;
     float SteeringLock = 34.0f; ///< Degrees
