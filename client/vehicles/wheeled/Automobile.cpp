@@ -5,7 +5,6 @@
 #include "client/vehicles/towing/Hookup.h"
 #include "client/vehicles/towing/TruckSaddle.h"
 #include "client/vehicles/towing/VehicleTowing.h"
-#include "client/vehicles/wheeled/WheelPhysics.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
 #include "engine/scene/SceneObject.h"
@@ -13,12 +12,8 @@
 namespace Quarro::Vehicles::Controllers {
 namespace {
 
-// In reverse it reaches a third of its top speed, within these km/h.
-constexpr float ReverseDivisor = 3.0f;
-constexpr float SlowestReverse = 10.0f;
-constexpr float FastestReverse = 50.0f;
-/// With more grip at the front than at the rear it would spin in every bend.
-constexpr float MostFrontGrip = 0.5f;
+/// Of its top speed.
+constexpr float ReverseShare = 1.0f / 3.0f;
 
 void SetOpened(VehicleHingePart* lid, bool opened, float speed)
 {
@@ -39,8 +34,7 @@ void Automobile::OnCreate()
     WheeledVehicle::OnCreate();
     m_LicensePlate = &Object().AddComponent<Vehicles::LicensePlate>();
     m_LicensePlate->Setup(*this);
-    for (WheelPhysics* wheel : Physics().Wheels)
-        wheel->CanHandBrake = wheel->PositionRatio < 0.5f;
+    GiveRearWheelsHandBrake();
 }
 
 void Automobile::OnDestroy()
@@ -62,9 +56,7 @@ void Automobile::InstallComponent(Data::VehicleModelData& modelData, const Data:
 void Automobile::OnHandlingsUpdate()
 {
     WheeledVehicle::OnHandlingsUpdate();
-    Physics().MaxSpeedReverse =
-        Math::Clamp(Handling().MaxSpeedForward / ReverseDivisor, SlowestReverse, FastestReverse);
-    Physics().TireFrictionBalance = Math::Clamp(Handling().TractionBias, 0.0f, MostFrontGrip);
+    TameForFourWheels(ReverseShare);
 }
 
 void Automobile::SetBonnetOpened(bool opened, float speed) const

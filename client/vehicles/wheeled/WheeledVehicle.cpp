@@ -170,6 +170,21 @@ void WheeledVehicle::SetUpSprings() const
     Physics().UpdateWheelsForceDistance();
 }
 
+void WheeledVehicle::GiveRearWheelsHandBrake() const
+{
+    for (WheelPhysics* wheel : Physics().Wheels)
+        wheel->CanHandBrake = wheel->PositionRatio < 0.5f;
+}
+
+void WheeledVehicle::TameForFourWheels(float reverseShare) const
+{
+    // In km/h.
+    constexpr float SlowestReverse = 10.0f;
+    constexpr float FastestReverse = 50.0f;
+    Physics().MaxSpeedReverse = Math::Clamp(Handling().MaxSpeedForward * reverseShare, SlowestReverse, FastestReverse);
+    Physics().TireFrictionBalance = Math::Clamp(Handling().TractionBias, 0.0f, 0.5f);
+}
+
 void WheeledVehicle::OnReceiveDriveSync(const DriveSyncData& lastSyncData, const DriveSyncData& syncData)
 {
     BaseVehicle::OnReceiveDriveSync(lastSyncData, syncData);

@@ -50,6 +50,11 @@ protected:
     void SendUnoccupiedSyncData() override;
     void UpdateNetworkRotation() override;
 
+    // For cars and quads.
+    void GiveRearWheelsHandBrake() const;
+    /// Limits reversing to about that share of the top speed, and never lets the front grip more than the rear.
+    void TameForFourWheels(float reverseShare) const;
+
 private:
     void SetUpDrivetrain() const;
     void SetUpTiresAndBrakes() const;

@@ -2,6 +2,9 @@
 
 #include "client/core/helpers/F.h"
 #include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/bikes/Bicycle.h"
+#include "client/vehicles/bikes/Motorbike.h"
+#include "client/vehicles/bikes/Quad.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/vehicles/wheeled/Trailer.h"
 #include "client/world/definitions/DefinitionDatabase.h"
@@ -26,6 +29,12 @@ BaseVehicle& AddController(SceneObject& object, VehicleType type)
     switch (type) {
     case VehicleType::Automobile:
         return object.AddComponent<Automobile>();
+    case VehicleType::Motorbike:
+        return object.AddComponent<Motorbike>();
+    case VehicleType::Quad:
+        return object.AddComponent<Quad>();
+    case VehicleType::Bike:
+        return object.AddComponent<Bicycle>();
     case VehicleType::Trailer:
         return object.AddComponent<Trailer>();
     default:

@@ -17,8 +17,8 @@ struct Handling {
     float TopSpeed = 175.0f; ///< km/h
     float Acceleration = 26.0f;
     char Drive = 'F'; ///< 'F'ront, 'R'ear or all '4' wheels.
-    /// A twentieth of the brakes drags whenever the throttle is up, so more than about 4 spoils the coasting.
-    float Braking = 8.0f;
+    /// A twentieth of the brakes drags whenever the throttle is up, so more than about 5 spoils the coasting.
+    float Braking = 3.4f;
     float BrakeBias = 0.58f;
     float SteeringLock = 34.0f; ///< Degrees
     /// At rest a spring is compressed by 0.218 × its travel ÷ this, which should be about `Droop`.

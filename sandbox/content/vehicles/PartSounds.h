@@ -4,7 +4,7 @@ namespace Quarro::Sandbox {
 
 class ContentSet;
 
-/// Doors that open and shut, and trailers that couple and uncouple.
+/// Doors that open and shut, trailers that couple and uncouple, and a bicycle that rolls.
 void AddPartSounds(ContentSet& content);
 
 } // namespace Quarro::Sandbox

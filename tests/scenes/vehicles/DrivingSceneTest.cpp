@@ -7,14 +7,14 @@
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
 #include "engine/async/Time.h"
-#include "engine/platform/Window.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "sandbox/server/Route.h"
 #include "sandbox/server/features/Garage.h"
 #include "sandbox/server/wire/Axes.h"
 #include "sandbox/server/wire/Records.h"
+#include "tests/scenes/support/HeldKey.h"
 #include "tests/scenes/support/SceneFixture.h"
+#include "tests/scenes/vehicles/MotionWatch.h"
 #include "tests/support/Matchers.h"
 
 namespace Quarro::Testing {
@@ -28,51 +28,6 @@ using Vehicles::Controllers::BaseVehicle;
 Players::LocalPlayer& Me()
 {
     return Pools::Players().LocalPlayer();
-}
-
-/// Holds a key for as long as it is told to.
-class HeldKey {
-public:
-    explicit HeldKey(Key key) : m_Key(key) {}
-    ~HeldKey() { Set(false); }
-
-    void Set(bool isDown)
-    {
-        if (std::exchange(m_IsDown, isDown) != isDown)
-            Window::Get().Inject(KeyEvent{.Code = m_Key, .Pressed = isDown});
-    }
-
-private:
-    Key m_Key;
-    bool m_IsDown = false;
-};
-
-/// Watches the vehicle that the local player sits in, frame by frame.
-struct RideWatch {
-    float Travelled = 0.0f;
-    /// The furthest that one frame's movement was from what the velocity promised, in metres.
-    float WorstJolt = 0.0f;
-    std::optional<Vec3> LastPosition;
-    Subscription Frames;
-
-    void Start()
-    {
-        Frames = FrameLoop::Get().OnAnimate.Subscribe([this] {
-            const BaseVehicle& car = *Me().Vehicle();
-            const Vec3 moved = car.Object().Position() - LastPosition.value_or(car.Object().Position());
-            LastPosition = car.Object().Position();
-            Travelled += glm::length(moved);
-            // A long frame spans several steps, with as many velocities.
-            if (Time::Delta() < 0.05f)
-                WorstJolt = std::max(WorstJolt, glm::distance(moved, car.Velocity() * Time::Delta()));
-        });
-    }
-};
-
-RideWatch& Watch()
-{
-    static RideWatch watch;
-    return watch;
 }
 
 class DrivingScene : public SceneFixture {
@@ -167,7 +122,7 @@ TEST_F(DrivingScene, TwoPlayersGetInDriveRoundTheBlockAndGetOut)
         his.Tap(Key::G);
         his.WaitFor([] { return Me().IsPassenger() && Me().NetworkUpdate() && Me().Vehicle()->Driver(); },
                     "a seat beside Alice");
-        Watch().Start();
+        MotionWatch::Start(*Me().Vehicle());
     });
     game.WaitFor([&] { return car.PlayersInside().size() == 2 && !Server().Heard(Packet::PassengerSync).empty(); },
                  "Bob to sit");
@@ -189,15 +144,10 @@ TEST_F(DrivingScene, TwoPlayersGetInDriveRoundTheBlockAndGetOut)
     game.WaitFor([&] { return car.Physics().IsSleeping(); }, "it to come to rest");
     EXPECT_THAT(OnServer(id).Position, IsNear(FromLayout(car.Object().Position()), 0.05f));
 
-    const Json ride = bob.Run([](GameClient&) {
-        Watch().Frames.Reset();
-        const Vec3 at = Me().Vehicle()->Object().Position();
-        return Json{{"travelled", Watch().Travelled}, {"jolt", Watch().WorstJolt}, {"at", {at.x, at.y, at.z}}};
-    });
-    EXPECT_NEAR(ride["travelled"].get<float>(), round.Length(), 50.0f);
-    EXPECT_LT(ride["jolt"].get<float>(), 0.3f);
-    EXPECT_THAT(Vec3(ride["at"][0].get<float>(), ride["at"][1].get<float>(), ride["at"][2].get<float>()),
-                IsNear(car.Object().Position(), 0.3f));
+    const MotionWatch::Report ride = MotionWatch::FinishIn(bob);
+    EXPECT_NEAR(ride.Travelled, round.Length(), 50.0f);
+    EXPECT_LT(ride.WorstJolt, 0.3f);
+    EXPECT_THAT(ride.Position, IsNear(car.Object().Position(), 0.3f));
 
     game.Tap(Key::F);
     game.WaitFor([&] { return !Me().InVehicle() && !car.EngineState(); }, "Alice to get out");

@@ -3,9 +3,10 @@
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/drive/DoorSprings.h"
 #include "client/players/abilities/drive/Drive.h"
+#include "client/players/animations/VehicleAnimationGroup.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
-#include "client/vehicles/BaseVehicle.h"
+#include "client/vehicles/bikes/Bicycle.h"
 #include "client/vehicles/parts/VehicleDoor.h"
 #include "client/vehicles/parts/VehicleSeat.h"
 #include "engine/async/Time.h"
@@ -20,6 +21,8 @@ namespace Quarro {
 namespace {
 
 using Definitions::VehicleType;
+using Vehicles::Controllers::Bicycle;
+using Vehicles::Controllers::Bike;
 
 constexpr float SpeedometerSeconds = 0.1f;
 constexpr float KilometresPerHour = 3.6f;
@@ -32,9 +35,12 @@ constexpr float AboveRoof = 1.0f;
 constexpr float LetGoOfDoor = 0.23f;
 constexpr float SteppedDown = 0.8f;
 
-/// -1 at full left, 1 at full right.
+/// -1 at full left, 1 at full right. A rider goes with the lean, except on a scooter.
 float SteeringRatio(const Drive::Vehicle& vehicle)
 {
+    const auto* bike = dynamic_cast<const Bike*>(&vehicle);
+    if (bike && !(bike->AnimationGroup && bike->AnimationGroup->Name() == "bikev"))
+        return bike->LeanAngle() / Bike::MaxLeanAngle;
     return vehicle.MaxSteerAngle() == 0.0f ? 0.0f : vehicle.SteerAngle() / vehicle.MaxSteerAngle();
 }
 
@@ -77,6 +83,8 @@ void Drive::ShowSteering()
     const float ratio = SteeringRatio(*m_SelectedVehicle);
     if (std::abs(ratio) > (type == VehicleType::Bike ? BicycleSteeringThreshold : SteeringThreshold))
         HoldAt(Play(Clip(ratio > 0.0f ? Animation::DriveRight : Animation::DriveLeft)), std::abs(ratio));
+    else if (const auto* bicycle = dynamic_cast<const Bicycle*>(m_SelectedVehicle.Get()))
+        HoldAt(Play(Clip(Animation::SitDriver)), bicycle->GetPedalsAnimationTime());
     else
         Play(Clip(Animation::SitDriver));
 }

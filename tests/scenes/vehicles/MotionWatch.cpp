@@ -1,0 +1,51 @@
+#include "tests/scenes/vehicles/MotionWatch.h"
+
+#include "client/world/Entity.h"
+#include "engine/async/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/scenes/support/OtherClient.h"
+
+namespace Quarro::Testing::MotionWatch {
+namespace {
+
+/// A longer frame spans several steps, with as many velocities.
+constexpr float LongestJudgedFrame = 0.05f;
+
+class Watcher final : public Component, public Service<Watcher> {
+public:
+    explicit Watcher(Entity& entity) : Seen{.Position = entity.Object().Position()}, m_Entity(&entity) {}
+
+    Report Seen;
+
+    void OnLateUpdate() override
+    {
+        const Vec3 position = m_Entity->Object().Position();
+        const Vec3 moved = position - std::exchange(Seen.Position, position);
+        Seen.Travelled += glm::length(moved);
+        if (Time::Delta() < LongestJudgedFrame)
+            Seen.WorstJolt = std::max(Seen.WorstJolt, glm::distance(moved, m_Entity->Velocity() * Time::Delta()));
+    }
+
+private:
+    Handle<Entity> m_Entity;
+};
+
+} // namespace
+
+void Start(Entity& entity)
+{
+    entity.Object().AddComponent<Watcher>(entity);
+}
+
+Report FinishIn(OtherClient& client)
+{
+    const std::vector<float> numbers = client.Run([](GameClient& game) {
+        const Report seen = Watcher::Get().Seen;
+        Watcher::Get().Destroy();
+        game.Tick();
+        return std::vector{seen.Travelled, seen.WorstJolt, seen.Position.x, seen.Position.y, seen.Position.z};
+    });
+    return {numbers[0], numbers[1], {numbers[2], numbers[3], numbers[4]}};
+}
+
+} // namespace Quarro::Testing::MotionWatch
