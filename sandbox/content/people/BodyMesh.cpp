@@ -159,6 +159,9 @@ MeshBuilder Arm(const Appearance& look, Side side)
         mesh,
         {{1.1f, On(side, LowerArm)}, {1.2f, On(side, UpperArm)}, {1.42f, On(side, UpperArm)}, {1.62f, UpperSpine}});
 
+    // This stays behind to round off the shoulder when the arm is raised.
+    mesh.Bind(On(side, Clavicle)).Sphere({x - Sign(side) * 0.012f, 1.425f, 0.0f}, Vec3(0.062f + slack), LimbSides, 4);
+
     mesh.Smooth(false).Paint(look.Skin).Bind(On(side, Hand));
     mesh.Taper({x, 0.795f, 0.0f}, {0.034f, 0.082f}, {0.04f, 0.058f}, 0.1f);
     mesh.Beam({x - Sign(side) * 0.008f, 0.865f, 0.028f}, {x - Sign(side) * 0.026f, 0.8f, 0.052f}, {0.022f, 0.022f});
