@@ -2,6 +2,7 @@
 
 #include "client/core/helpers/F.h"
 #include "client/players/abilities/AnimationPlayback.h"
+#include "client/players/abilities/TakeDamage.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/items/WeaponConvertTable.h"
 #include "client/players/movement/ICharacterMovement.h"
@@ -142,6 +143,12 @@ void Player::OnWaterExit(WaterArea& waterObject)
 bool Player::TouchesWaterWith(const Collider& collider) const
 {
     return &collider.Object() == &Object();
+}
+
+void Player::Damage(Player* fromPlayer, Collider* collider)
+{
+    if (fromPlayer && Controller())
+        Controller()->GetAbility<TakeDamage>()->OnTakeDamage(*fromPlayer, collider);
 }
 
 Task<void> Player::SetPosition(Vec3 position, bool findHeight)

@@ -79,6 +79,9 @@ public:
     /// Only the capsule counts, not the hit boxes on the limbs.
     bool TouchesWaterWith(const Collider& collider) const override;
 
+    /// Only the body reacts; nothing is reported.
+    void Damage(Player* fromPlayer, Collider* collider) override;
+
     /// First ends a scripted animation, and leaves any vehicle.
     Task<void> SetPosition(Vec3 position, bool findHeight) override;
 

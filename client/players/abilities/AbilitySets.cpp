@@ -10,6 +10,7 @@
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/Moving.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
+#include "client/players/abilities/TakeDamage.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
 
@@ -20,6 +21,7 @@ namespace {
 void AddPlayerAbilities(AbilityList& abilities, Character& character)
 {
     abilities.Add<Death>(character);
+    abilities.Add<TakeDamage>(character);
     abilities.Add<AlignToPoint>(character);
     abilities.Add<MoveToPoint>(character);
     abilities.Add<Drive>(character);

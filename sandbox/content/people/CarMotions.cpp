@@ -46,14 +46,14 @@ Motion TurnRight()
 /// Steps up to the handle, which gives way at 0.42, and swings the door out.
 Motion OpenDoor()
 {
-    constexpr Vec3 Doorway(0.38f, 0.0f, 0.24f);
+    constexpr Vec3 Doorway(0.34f, 0.0f, 0.0f);
     const Pose grasping = Pose()
-                              .Travel({0.26f, 0.0f, 0.17f})
-                              .Hips(0.9f)
+                              .Travel({0.26f, 0.0f, 0.0f})
+                              .Hips(0.9f, 0.12f)
                               .Tilt(6, 18)
                               .Lean(16, 6)
                               .Look(18, 30)
-                              .Step(Right, Doorway + Vec3(0.12f, 0.0f, 0.0f), 0, 20)
+                              .Step(Right, Doorway + Vec3(0.12f, 0.0f, 0.15f), 0, 20)
                               .Reach(Right, {0.72f, 0.95f, 0.52f})
                               .Grip(0.7f);
     const Pose pulling = Pose().Lean(6, -14).Look(10, 25).Placed(Doorway).Reach(Right, {0.25f, 1.05f, 0.66f});
@@ -99,18 +99,26 @@ Motion PullDoorShut()
     return Once(0.7f, {{0.0f, Steering(0)}, {0.38f, reaching}, {0.72f, pulled}, {1.0f, Steering(0)}});
 }
 
-/// The body is clear of the car by 0.8, when it becomes solid again.
+/// The body is clear of the car by 0.8, when it becomes solid again, and ends out of the door's way.
 Motion GetOut()
 {
-    constexpr Vec3 Outside(-0.95f, 0.0f, -0.1f);
+    constexpr Vec3 Outside(-0.95f, 0.0f, -0.25f);
+    constexpr Vec3 BehindDoor(-0.98f, 0.0f, -0.78f);
     const Pose pushing = Steering(0).Lean(18, -18, 12).Look(0, -40).Arm(Left, 45, 45, 25);
     const Pose rising = Pose().Hips(0.84f, 0.0f, 0.1f).Tilt(12, -20).Lean(20).Leg(Right, 35, 12, 70).Arms(15, 20, 40);
-    return Once(1.15f, {{0.0f, Steering(0)},
-                        {0.18f, pushing},
-                        {0.34f, FootOverSill()},
-                        {0.54f, InDoorway()},
-                        {0.78f, rising.Placed(Outside)},
-                        {1.0f, Pose().Placed(Outside)}});
+    const Pose steppingBack = Pose()
+                                  .Hips(0.92f, 0.1f)
+                                  .Lean(8)
+                                  .Placed(BehindDoor + Vec3(0.0f, 0.0f, 0.1f))
+                                  .Step(Left, Outside + Vec3(-0.12f, 0.0f, 0.0f))
+                                  .Step(Right, BehindDoor + Vec3(0.12f, 0.0f, 0.0f));
+    return Once(1.35f, {{0.0f, Steering(0)},
+                        {0.16f, pushing},
+                        {0.3f, FootOverSill()},
+                        {0.47f, InDoorway()},
+                        {0.7f, rising.Placed(Outside)},
+                        {0.86f, steppingBack},
+                        {1.0f, Pose().Placed(BehindDoor)}});
 }
 
 Motion PushDoorShut()

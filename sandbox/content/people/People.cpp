@@ -85,7 +85,7 @@ void AddFist(ContentSet& content)
                        {"animGroups", Json::array({"Fist"})}};
     content.AddJson("Assets/Data/Items.json", {{"Weapons", {{"Fist", fist}}}});
     content.AddJson("Assets/Data/ItemAnimationGroups.json",
-                    {{"Fist", {{"animations", {{"Idle", "Common/ped/idle"}}}}}});
+                    {{"Fist", {{"animations", {{"Idle", "Common/ped/idle"}, {"Hit", "Common/ped/hit_front"}}}}}});
     content.AddJson("Assets/Data/ItemSoundGroups.json", {{"Fist", Json::object()}});
 }
 
