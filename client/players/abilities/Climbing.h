@@ -25,6 +25,8 @@ private:
 
     void Start() override;
     bool CanStartAbility() override;
+    /// Another ability's gravity would pull the climber, who collides with nothing, through the ground.
+    bool ShouldStopActiveAbility(const Ability& activeAbility) const override { return activeAbility.UseGravity; }
     void AbilityStarted() override;
     void Update() override;
     void UpdatePosition(float deltaTime) override;

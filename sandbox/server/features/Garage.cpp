@@ -54,6 +54,14 @@ Garage::Garage(Realm& realm) : Feature(realm)
         const auto record = TrailerRecord::Read(reader);
         Note(record.Trailer, reporter, record.Position, HeadingOf(record.Rotation));
     });
+    // No records come while someone gets in or out: the other clients act it out from these two.
+    realm.On(Rpc::EnterVehicle, [&realm](const Player& player, PayloadReader& reader) {
+        const VehicleId id = reader.U16();
+        realm.SendToViewers(player, {Rpc::EnterVehicle, Payload().U16(player.Id).U16(id).U8(reader.U8())});
+    });
+    realm.On(Rpc::ExitVehicle, [&realm](const Player& player, PayloadReader& reader) {
+        realm.SendToViewers(player, {Rpc::ExitVehicle, Payload().U16(player.Id).U16(reader.U16())});
+    });
 }
 
 Vehicle& Garage::Add(const FleetVehicle& model, const Vec3& ground, float heading)

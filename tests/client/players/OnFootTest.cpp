@@ -177,6 +177,7 @@ TEST_F(OnFootTest, FromAHighLedgeOneHangsFacingTheWallUntilLettingGo)
 {
     AddMeshBlock({0.0f, 1.5f, 3.0f}, {6.0f, 3.0f, 4.0f});
     StandAt({}, 25.0f);
+    Tap(Key::C);
     Tap(Key::LeftShift);
     RunSeconds(3.0f);
     ASSERT_TRUE(Is<Climbing>());
