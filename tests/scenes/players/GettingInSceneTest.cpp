@@ -78,7 +78,6 @@ TEST_F(GettingInScene, TwoPlayersSeeEachOtherGetIntoACarAndOutAgain)
     game.WaitFor([&] { return IsOnFoot(alice) && IsOnFoot(bob); }, "both on foot");
     for (int i = 0; i < 10; i++) {
         game.Play(.2f);
-        printf("DBG %f %f %d %d\n", car.Doors.at(0)->Swing(), car.Doors.at(3)->Swing(), car.Doors.at(0)->IsOpen(),
                car.Doors.at(3)->IsOpen());
     }
     game.WaitFor([&] { return !car.Doors.at(0)->IsOpen() && !car.Doors.at(3)->IsOpen(); }, "the doors to shut");
