@@ -72,6 +72,25 @@ TEST_F(DriveTest, ThePlayerWalksUpGetsInAndGetsOutWithoutAJolt)
     EXPECT_TRUE(CanWalk());
 }
 
+TEST_F(DriveTest, EveryKindOnLandIsEnteredAndLeftOnFoot)
+{
+    Pools::Vehicles().Remove(m_Car.ID);
+    for (const auto& model : {Fleet::Sports, Fleet::Truck, Fleet::Motorbike, Fleet::Bicycle, Fleet::Quad,
+                              Fleet::Helicopter, Fleet::Aeroplane}) {
+        SCOPED_TRACE(model.Name);
+        const BaseVehicle& vehicle = Spawn<BaseVehicle>(model, Parked);
+        StandAt({Parked.x - 3.0f, 0.0f, vehicle.Seats.at(0)->Object().Position().z - 2.0f});
+        Tap(Key::F);
+        ASSERT_TRUE(Reaches(DriveState::SitDriver));
+        Tap(Key::F);
+        ASSERT_TRUE(Ends());
+        RunSeconds(2.0f);
+        EXPECT_NEAR(Feet().y, 0.0f, 0.03f);
+        EXPECT_TRUE(IsUnused(vehicle));
+        Pools::Vehicles().Remove(vehicle.ID);
+    }
+}
+
 TEST_F(DriveTest, TheKeyAndTheSideChooseTheSeat)
 {
     struct Case {
