@@ -50,9 +50,11 @@ protected:
         return steps;
     }
 
-    static void Apply(std::string name, bool loop = false, bool freeze = false)
+    /// The clip is there by the next frame.
+    static void Apply(const AnimationPlaybackParams& animation)
     {
-        Local().ApplyAnimation({.Name = std::move(name), .Loop = loop, .Freeze = freeze});
+        Local().ApplyAnimation(animation);
+        JobSystem::Get().WaitForAll();
     }
 
     static float HeadHeight() { return Rig().BoneTransform(Bone::Head)->Position().y - Feet().y; }
@@ -195,30 +197,30 @@ TEST_F(OnFootTest, FromAHighLedgeOneHangsFacingTheWallUntilLettingGo)
 TEST_F(OnFootTest, ServerAnimationsEndLoopOrFreezeAndOnlyFullBodyOnesStopTheLegs)
 {
     Press(Key::W);
-    Apply("ped/idle_chat", true);
+    Apply({.Name = "ped/idle_chat", .Loop = true});
     EXPECT_GT(MeasureSpeed(), 4.0f);
     RunSeconds(3.0f);
     EXPECT_TRUE(Is<AnimationPlayback>());
 
-    Apply("gestures/dance", true);
-    Apply("gestures/sit", false, true);
+    Apply({.Name = "gestures/dance", .Loop = true});
+    Apply({.Name = "gestures/sit", .Freeze = true});
     EXPECT_EQ(MeasureSpeed(), 0.0f);
     EXPECT_LT(HeadHeight(), 0.9f);
     Release(Key::W);
 
-    Apply("gestures/wave");
+    Apply({.Name = "gestures/wave"});
     RunSeconds(1.5f);
     EXPECT_TRUE(Is<AnimationPlayback>());
     EXPECT_TRUE(RunUntil(Is<Moving>, 1.0f));
 
-    Apply("no/such_clip", true);
+    Apply({.Name = "no/such_clip", .Loop = true});
     EXPECT_TRUE(RunUntil([] { return !Is<AnimationPlayback>(); }, 1.0f));
     EXPECT_TRUE(CanWalk());
 }
 
 TEST_F(OnFootTest, ALockedAnimationMovesOnlyTheModel)
 {
-    Local().ApplyAnimation({.Name = "ped/walk", .Loop = true, .LockX = true});
+    Apply({.Name = "ped/walk", .Loop = true, .LockX = true});
     RunSeconds(2.0f);
     EXPECT_LT(glm::length(Feet()), 0.05f);
     EXPECT_GT(Local().Ped()->Position().z, 2.0f);
@@ -233,7 +235,7 @@ TEST_F(OnFootTest, TheDeadLieStillUntilTheyRespawn)
     Tap(Key::LeftShift);
     RunSeconds(0.3f);
     Local().SetHealth(0.0f);
-    Apply("gestures/wave");
+    Apply({.Name = "gestures/wave"});
     EXPECT_EQ(MeasureSpeed(), 0.0f);
     EXPECT_EQ(Rig().ActiveAbilities().size(), 1);
     EXPECT_LT(HeadHeight(), 0.3f);
