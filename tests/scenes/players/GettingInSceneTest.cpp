@@ -76,10 +76,6 @@ TEST_F(GettingInScene, TwoPlayersSeeEachOtherGetIntoACarAndOutAgain)
     game.Play(0.6f);
     game.TakePicture("getting-out");
     game.WaitFor([&] { return IsOnFoot(alice) && IsOnFoot(bob); }, "both on foot");
-    for (int i = 0; i < 10; i++) {
-        game.Play(.2f);
-               car.Doors.at(3)->IsOpen());
-    }
     game.WaitFor([&] { return !car.Doors.at(0)->IsOpen() && !car.Doors.at(3)->IsOpen(); }, "the doors to shut");
     EXPECT_EQ(Server().Heard(Rpc::ExitVehicle).size(), 2);
     EXPECT_LT(alice.Object().Position().x, Parked.x - 1.0f);
