@@ -5,8 +5,11 @@
 #include "client/audio/voice/VoiceChat.h"
 #include "client/interface/ambience/Sky.h"
 #include "client/vehicles/VehicleUpdateSystem.h"
+#include "client/vehicles/buoyancy/BuoyancySettings.h"
+#include "client/vehicles/ships/input/InputSystemShipInputProvider.h"
 #include "client/vehicles/wheeled/WheeledVehiclePhysicsSystem.h"
 #include "client/world/lights/LightsCulling.h"
+#include "client/world/water/SurfaceWaterDataProvider.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro::Systems {
@@ -17,6 +20,9 @@ void Create()
     systems.AddComponent<Sky>();
     systems.AddComponent<Vehicles::WheeledVehiclePhysicsSystem>();
     systems.AddComponent<Vehicles::VehicleUpdateSystem>();
+    systems.AddComponent<Physics::Buoyancy::BuoyancySettings>();
+    systems.AddComponent<Brinecraft::Keelworks::WaterData::SurfaceWaterDataProvider>();
+    systems.AddComponent<Brinecraft::Keelworks::ShipController::InputSystemShipInputProvider>();
     systems.AddComponent<Global::LightsCulling>();
     systems.AddComponent<AudioPlayback>();
     systems.AddComponent<AudioRecord>();

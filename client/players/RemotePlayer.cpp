@@ -13,6 +13,7 @@
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "client/players/sync/SyncEncoding.h"
+#include "client/vehicles/ships/AdvancedShipController.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
@@ -244,6 +245,8 @@ void RemotePlayer::ApplyDriverControls()
         physics.ThrottleInput = pedal(PadKeys::KEY_SPRINT);
         physics.BrakeInput = pedal(PadKeys::KEY_JUMP);
         physics.HandBrakeInput = pedal(PadKeys::KEY_HANDBRAKE);
+    } else if (auto* ship = dynamic_cast<Brinecraft::Keelworks::ShipController::AdvancedShipController*>(Vehicle())) {
+        ship->input.SetSteering(HorizontalMovement);
     }
 }
 

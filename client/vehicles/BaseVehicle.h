@@ -8,6 +8,7 @@
 #include "client/world/Entity.h"
 #include "client/world/definitions/VehicleType.h"
 #include "client/world/models/VehicleModelData.h"
+#include "client/world/water/IWaterListener.h"
 #include "engine/base/Bounds.h"
 #include "engine/physics/RigidBody.h"
 
@@ -27,6 +28,9 @@ class VehicleDefinition;
 }
 namespace Network {
 class PacketData;
+}
+namespace Physics::Buoyancy {
+class Buoyancy;
 }
 namespace Players {
 class Player;
@@ -48,7 +52,7 @@ namespace Quarro::Vehicles::Controllers {
 /// to follow. The pool adds it to a prepared model, calls `Setup` and places it. Trains have nothing more.
 ///
 /// Its building is in BaseVehicleSetup.cpp and its sync in BaseVehicleSync.cpp. Main thread only, but for the two jobs.
-class BaseVehicle : public Entity, public IFramedVehicle {
+class BaseVehicle : public Entity, public IFramedVehicle, public IWaterListener {
 public:
     /// With the slot's role, its material (which a handler may replace), its renderer and its index.
     using HandleMaterialEventType = Event<Data::VisualComponentType, std::shared_ptr<Material>&, MeshRenderer&, int>;
@@ -147,6 +151,13 @@ public:
     void PlaySound(SceneObject& object, float maxDistance, std::shared_ptr<const AudioClip> clip,
                    std::shared_ptr<AudioMixer> mixer = nullptr);
 
+    // Water
+
+    void OnWaterEnter(WaterArea& area) override;
+    void OnWaterExit(WaterArea& area) override;
+    /// Undoes what falling into water did to the buoyancy and to the body. Not for boats.
+    void ResetBuoyancy();
+
     // The network
 
     virtual void OnReceiveDriveSync(const Network::DriveSyncData& lastSyncData, const Network::DriveSyncData& syncData);
@@ -195,6 +206,8 @@ protected:
     bool Follow(const NetworkTarget& target);
     static void SendSyncPacket(const Network::PacketData& packet);
 
+    /// A boat makes its own when it starts.
+    Handle<Physics::Buoyancy::Buoyancy> m_Buoyancy;
     Vehicles::TransformCache m_TransformCache;
     float m_DistanceToCamera = 0.0f;
     /// 0 near the camera, up to 3.
@@ -216,6 +229,7 @@ private:
     void LinkDoors();
     bool SetupHandlings();
     void SetupPhysicMaterial() const;
+    void SetupVehicleBuoyancy();
 
     bool IsNearestToLocalPlayer() const;
     void UpdateNetworkPosition(float age);
@@ -224,6 +238,8 @@ private:
     Handle<Data::VehicleModelData> m_ModelData;
     CommonVehicleHandling m_Handling;
     Vec3 m_Velocity;
+    float m_StartDisplacement = 0.0f;
+    float m_StartMaxAngularVelocity = 0.0f;
     bool m_HasOppositeSeat = false;
     bool m_IsDetailLevelChanged = false;
 

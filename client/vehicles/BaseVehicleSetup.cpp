@@ -73,6 +73,7 @@ void BaseVehicle::Setup(const CreateVehicleParams& createParams, Definitions::Ve
         return;
     SetupPhysicMaterial();
     SetupMaterials(modelData.Visuals);
+    SetupVehicleBuoyancy();
     Paint().Setup(createParams.FirstColor, createParams.SecondColor);
 }
 

@@ -19,6 +19,8 @@ public:
     float Pitch = 1.0f;  ///< The playing speed; at 0 and below the sound holds still, silently.
     bool Loop = false;
     std::shared_ptr<AudioMixer> Mixer;
+    /// Softens what lies above 5 kHz. A source with a mixer has the mixer's filter instead.
+    bool HasLowPass = false;
 
     bool IsPositional = false;
     /// Over how wide an angle the sound seems to come.

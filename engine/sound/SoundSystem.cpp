@@ -132,6 +132,8 @@ void SoundSystem::ShareVoices()
         playback.Voice->SetLevel(playback.Gain, SpeedOf(source), source.Loop);
         playback.Voice->SetDirection(playback.Direction, source.SpreadDegrees);
         playback.Voice->SetBus(source.Mixer ? &m_Output->BusOf(source.Mixer) : nullptr);
+        if (source.HasLowPass && !source.Mixer)
+            playback.Voice->ApplyLowPass();
         if (isNew)
             playback.Voice->PlayFrom(playback.Seconds);
     }

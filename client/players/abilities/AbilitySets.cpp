@@ -11,6 +11,7 @@
 #include "client/players/abilities/Moving.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
 #include "client/players/abilities/TakeDamage.h"
+#include "client/players/abilities/Swim.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
 
@@ -27,6 +28,7 @@ void AddPlayerAbilities(AbilityList& abilities, Character& character)
     abilities.Add<Drive>(character);
     abilities.Add<Climbing>(character);
     abilities.Add<Jump>(character);
+    abilities.Add<Swim>(character);
     abilities.Add<Fall>(character);
     abilities.Add<Crouch>(character);
     abilities.Add<AnimationPlayback>(character);

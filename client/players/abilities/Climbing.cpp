@@ -5,6 +5,7 @@
 #include "client/core/input/MainControls.h"
 #include "client/players/RemotePlayer.h"
 #include "client/players/abilities/Jump.h"
+#include "client/players/abilities/Swim.h"
 #include "client/players/animations/CommonClips.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
@@ -67,6 +68,8 @@ void Climbing::Start()
 bool Climbing::CanStartAbility()
 {
     if (Mover().IsOnWalkableGround() || !Owner().IsClimbAvailable)
+        return false;
+    if (const Swim* swim = Owner().GetAbility<Swim>(); swim->IsActive() && swim->State() != SwimState::Jump)
         return false;
     const std::optional<Ledge> ledge = FindLedge();
     if (!ledge)

@@ -5,6 +5,7 @@
 #include "client/vehicles/bikes/Bicycle.h"
 #include "client/vehicles/bikes/Motorbike.h"
 #include "client/vehicles/bikes/Quad.h"
+#include "client/vehicles/boats/Boat.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/vehicles/wheeled/Trailer.h"
 #include "client/world/definitions/DefinitionDatabase.h"
@@ -35,6 +36,8 @@ BaseVehicle& AddController(SceneObject& object, VehicleType type)
         return object.AddComponent<Quad>();
     case VehicleType::Bike:
         return object.AddComponent<Bicycle>();
+    case VehicleType::Boat:
+        return object.AddComponent<Boat>();
     case VehicleType::Trailer:
         return object.AddComponent<Trailer>();
     default:

@@ -1,6 +1,7 @@
 #include "client/world/water/WaterArea.h"
 
 #include "client/world/water/IWaterListener.h"
+#include "client/world/water/SurfaceWaterDataProvider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
@@ -8,6 +9,8 @@
 
 namespace Quarro {
 namespace {
+
+using Brinecraft::Keelworks::WaterData::SurfaceWaterDataProvider;
 
 std::vector<Component*> ListenersOf(const Collider& collider)
 {
@@ -47,11 +50,23 @@ void WaterArea::OnAfterStep()
 
 void WaterArea::OnDestroy()
 {
+    SetListed(false);
     OnDestroyed.Raise();
+}
+
+void WaterArea::SetListed(bool isListed)
+{
+    SurfaceWaterDataProvider* const provider = SurfaceWaterDataProvider::Find();
+    if (provider && isListed)
+        provider->ActiveWaterObjects.push_back(this);
+    else if (provider)
+        std::erase(provider->ActiveWaterObjects, this);
 }
 
 void WaterArea::OnEnter(Collider& visitor)
 {
+    if (!IsOccupied())
+        SetListed(true);
     m_Contacts.push_back({&visitor, nullptr});
     for (Component* const listener : ListenersOf(visitor)) {
         const bool wasOutside = !Touches(*listener);
@@ -69,6 +84,8 @@ void WaterArea::EndContactsOf(Handle<Collider> visitor)
             return;
         const Handle<Component> listener = contact->Listener;
         m_Contacts.erase(contact);
+        if (!IsOccupied())
+            SetListed(false);
         if (listener && !Touches(*listener))
             dynamic_cast<IWaterListener&>(*listener).OnWaterExit(*this);
     }

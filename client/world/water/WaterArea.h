@@ -38,6 +38,8 @@ private:
         Handle<Component> Listener;
     };
 
+    /// Among the water data provider's active areas.
+    void SetListed(bool isListed);
     void OnEnter(Collider& visitor);
     void EndContactsOf(Handle<Collider> visitor);
     bool Touches(const Component& listener) const;

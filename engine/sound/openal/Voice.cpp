@@ -34,6 +34,18 @@ void Voice::SetBus(const Bus* bus)
         Bus::Disconnect(m_Source);
 }
 
+void Voice::ApplyLowPass()
+{
+    // OpenAL's filter is a shelf at 5 kHz.
+    constexpr float ShelfGain = 0.25f;
+    if (!m_LowPass) {
+        m_LowPass.emplace();
+        alFilteri(*m_LowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        alFilterf(*m_LowPass, AL_LOWPASS_GAINHF, ShelfGain);
+    }
+    alSourcei(m_Source, AL_DIRECT_FILTER, static_cast<ALint>(*m_LowPass));
+}
+
 void Voice::PlayFrom(float seconds)
 {
     alSourcef(m_Source, AL_SEC_OFFSET, seconds);

@@ -9,6 +9,8 @@ namespace Quarro::Sandbox::People {
 MotionList GroundMotions();
 /// Jumping, falling and climbing.
 MotionList AirMotions();
+/// Swimming, diving and leaping from the water.
+MotionList SwimMotions();
 /// Being hit, and dying.
 MotionList HurtMotions();
 /// What a server may ask anyone to play.

@@ -56,7 +56,7 @@ void AddWalkStyles(ContentSet& content)
 void AddClips(ContentSet& content)
 {
     for (const MotionList& motions :
-         {GroundMotions(), AirMotions(), HurtMotions(), GestureMotions(), CarMotions(), RiderMotions()})
+         {GroundMotions(), AirMotions(), SwimMotions(), HurtMotions(), GestureMotions(), CarMotions(), RiderMotions()})
         AddMotions(content, motions);
 
     Json ids = Json::object();

@@ -2,6 +2,7 @@
 
 #include "sandbox/content/kit/ContentSet.h"
 #include "sandbox/content/sounds/Sounds.h"
+#include "sandbox/content/vehicles/BoatSound.h"
 #include "sandbox/content/vehicles/Handling.h"
 #include "sandbox/content/vehicles/Models.h"
 #include "sandbox/content/vehicles/VehicleModel.h"
@@ -161,6 +162,7 @@ void AddFleet(ContentSet& content)
         handlings["vehicleData"].push_back(design.Figures.ToRow(design.Vehicle.Name));
     }
     content.AddResourceFile("Editable/Vehicles.json", DumpJson(editable, 2));
+    content.AddSound("Assets/Sounds/Vehicle/15/Engine.wav", BoatEngineSound());
     content.AddJson("Assets/Data/Handlings.json", handlings);
     // The drag grows with the grip and the square of the speed: any more would keep the fast cars from their top speed.
     content.AddJson("Assets/Configs/Surfaces/Road.asset", {{"grip", 1}, {"drag", 0.002}, {"surfaceType", "Hard"}});
