@@ -21,8 +21,9 @@ Model WaterPlane()
     constexpr int Cells = 20;
     constexpr float Cell = PlaneSize / Cells;
     constexpr float Depth = 30.0f;
-    /// The collider reaches above the highest wave.
-    constexpr float Freeboard = 0.5f;
+    /// The collider reaches above the highest wave, and above the origin of any boat: a boat that the client places
+    /// higher than that takes it for ground and is lifted onto it.
+    constexpr float Freeboard = 1.0f;
 
     MeshBuilder mesh;
     mesh.Use("Water");
