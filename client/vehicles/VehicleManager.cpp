@@ -5,6 +5,7 @@
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/RPCs.h"
 #include "client/players/animations/VehicleAnimationGroup.h"
+#include "client/vehicles/aircraft/AircraftReaders.h"
 #include "client/vehicles/looks/CustomVehicleRPCs.h"
 #include "client/vehicles/looks/VehicleLights.h"
 #include "client/vehicles/wheeled/Automobile.h"
@@ -18,7 +19,10 @@
 
 namespace Quarro::Vehicles {
 
-VehicleManager::VehicleManager() = default;
+VehicleManager::VehicleManager()
+{
+    AddAircraftReaders();
+}
 
 VehicleManager::~VehicleManager() = default;
 

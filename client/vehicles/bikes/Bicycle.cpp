@@ -1,7 +1,7 @@
 #include "client/vehicles/bikes/Bicycle.h"
 
 #include "client/core/input/MainControls.h"
-#include "client/vehicles/bikes/NamedParts.h"
+#include "client/vehicles/parts/NamedParts.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Time.h"

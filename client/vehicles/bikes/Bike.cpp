@@ -1,8 +1,8 @@
 #include "client/vehicles/bikes/Bike.h"
 
 #include "client/core/helpers/Utils.h"
-#include "client/vehicles/bikes/NamedParts.h"
 #include "client/vehicles/parts/Handlebars.h"
+#include "client/vehicles/parts/NamedParts.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/scene/SceneObject.h"
 

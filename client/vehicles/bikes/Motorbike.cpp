@@ -1,6 +1,6 @@
 #include "client/vehicles/bikes/Motorbike.h"
 
-#include "client/vehicles/bikes/NamedParts.h"
+#include "client/vehicles/parts/NamedParts.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/scene/SceneObject.h"
 

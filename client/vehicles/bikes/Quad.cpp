@@ -1,7 +1,7 @@
 #include "client/vehicles/bikes/Quad.h"
 
 #include "client/vehicles/bikes/Bike.h"
-#include "client/vehicles/bikes/NamedParts.h"
+#include "client/vehicles/parts/NamedParts.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/scene/SceneObject.h"
 

@@ -2,6 +2,8 @@
 
 #include "client/core/helpers/F.h"
 #include "client/vehicles/VehicleManager.h"
+#include "client/vehicles/aircraft/airplane/Airplane.h"
+#include "client/vehicles/aircraft/helicopter/Helicopter.h"
 #include "client/vehicles/bikes/Bicycle.h"
 #include "client/vehicles/bikes/Motorbike.h"
 #include "client/vehicles/bikes/Quad.h"
@@ -40,6 +42,10 @@ BaseVehicle& AddController(SceneObject& object, VehicleType type)
         return object.AddComponent<Boat>();
     case VehicleType::Trailer:
         return object.AddComponent<Trailer>();
+    case VehicleType::Airplane:
+        return object.AddComponent<Airplane>();
+    case VehicleType::Helicopter:
+        return object.AddComponent<Helicopter>();
     default:
         return object.AddComponent<BaseVehicle>();
     }

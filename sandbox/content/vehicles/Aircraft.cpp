@@ -190,6 +190,21 @@ void AddLandingGear(VehicleModel& vehicle)
     vehicle.AddWheel("wheel_lf_dummy", nose, {0, Radius, 3.2f}, wheel);
 }
 
+/// Made for keys, which are either up or down: it turns at an easy rate, and stops turning when they are let go.
+Json Aerodynamics()
+{
+    /// The wings carry the whole weight at this value of the curve.
+    constexpr float LevelFlight = 3.0f;
+    const auto rise = [](float atSpeedShare, float value) {
+        return Json::array({Json::array({0, 0}), Json::array({atSpeedShare, value})});
+    };
+    return {{"type", "AirplaneAerodynamics"},
+            {"liftCurve", rise(0.55f, LevelFlight)},
+            {"controlSurfaceEfficiency", rise(0.6f, 1.0f)},
+            {"startAngularDrag", 0.45},
+            {"rBodyLerpSpeed", 0.06}};
+}
+
 } // namespace
 
 Model Helicopter()
@@ -217,7 +232,10 @@ Model Helicopter()
     MeshBuilder boom;
     vehicle.AddHull(FirstColor(cabin).Loft({Bulkhead(-1.6f, 0.5f, 1, 2.2f), Bulkhead(0, 0.85f, 0.45f, 2.4f),
                                             Bulkhead(1.3f, 0.8f, 0.47f, 1.95f), Bulkhead(2.3f, 0.2f, 0.78f, 1.0f)}));
-    vehicle.AddHull(FirstColor(boom).Loft({Bulkhead(-5.4f, 0.1f, 1.5f, 2.1f), Bulkhead(-1.6f, 0.25f, 1.35f, 1.9f)}));
+    // A tail this bulky makes it slow and steady to turn.
+    FirstColor(boom).Loft(
+        {Bulkhead(-5.4f, 0.1f, 1.15f, 2.75f), Bulkhead(-4.7f, 0.1f, 1.65f, 1.9f), Bulkhead(-1.6f, 0.25f, 1.35f, 1.9f)});
+    vehicle.AddHull(boom.Box({0, 1.75f, -3.9f}, {1.7f, 0.05f, 0.4f}));
     vehicle.AddComponent({{"type", "PartControllers"}});
     return std::move(vehicle).Finish();
 }
@@ -244,8 +262,9 @@ Model Aeroplane()
     MeshBuilder wing;
     vehicle.AddHull(FirstColor(fuselage).Loft(
         {Bulkhead(-3.4f, 0.1f, 1.3f, 2.2f), Bulkhead(1.2f, 0.66f, 0.75f, 2.1f), Bulkhead(4, 0.35f, 1.0f, 1.55f)}));
-    vehicle.AddHull(FirstColor(wing).Box({0, WingHeight(3), 1.45f}, {2 * WingTip, 0.2f, 1.5f}));
-    vehicle.AddComponent({{"type", "AirplaneAerodynamics"}});
+    const auto rib = [](float x) { return Aerofoil(x, WingHeight(std::abs(x)), 2.3f, 0.6f); };
+    vehicle.AddHull(FirstColor(wing).Loft({rib(-WingTip), rib(0), rib(WingTip)}));
+    vehicle.AddComponent(Aerodynamics());
     return std::move(vehicle).Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include "sandbox/content/kit/ContentSet.h"
 #include "sandbox/content/sounds/Sounds.h"
+#include "sandbox/content/vehicles/AircraftSounds.h"
 #include "sandbox/content/vehicles/BoatSound.h"
 #include "sandbox/content/vehicles/Handling.h"
 #include "sandbox/content/vehicles/Models.h"
@@ -128,7 +129,7 @@ std::vector<Design> Designs()
          Models::Aeroplane,
          "plane",
          "null",
-         {.Mass = 3000, .CenterOfMass = {0, 0, 1.62f}, .TopSpeed = 200}},
+         {.Mass = 700, .CenterOfMass = {0, 0, 1.62f}, .TopSpeed = 200}},
     };
 }
 
@@ -163,6 +164,7 @@ void AddFleet(ContentSet& content)
     }
     content.AddResourceFile("Editable/Vehicles.json", DumpJson(editable, 2));
     content.AddSound("Assets/Sounds/Vehicle/15/Engine.wav", BoatEngineSound());
+    AddAircraftSounds(content);
     content.AddJson("Assets/Data/Handlings.json", handlings);
     // The drag grows with the grip and the square of the speed: any more would keep the fast cars from their top speed.
     content.AddJson("Assets/Configs/Surfaces/Road.asset", {{"grip", 1}, {"drag", 0.002}, {"surfaceType", "Hard"}});

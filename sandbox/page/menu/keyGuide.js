@@ -19,7 +19,9 @@ const Guide = {
         ['Handbrake', 'Space'],
         ['Horn', 'H'],
         ['Bicycle hop', 'Ctrl'],
-        ['Pitch an aircraft', '↑', '↓'],
+        ['Helicopter up, down', 'W', 'S'],
+        ['Nose down, up', '↑', '↓'],
+        ['Landing gear', 'G'],
         ['Get out', 'F'],
     ],
     'Anywhere': [

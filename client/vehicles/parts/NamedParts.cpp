@@ -1,4 +1,4 @@
-#include "client/vehicles/bikes/NamedParts.h"
+#include "client/vehicles/parts/NamedParts.h"
 
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "engine/base/Log.h"
@@ -25,6 +25,11 @@ SceneObject* NamedParts::Require(std::string_view name)
     if (!part)
         m_Missing.push_back(name);
     return part;
+}
+
+SceneObject* NamedParts::RequireFirst(std::string_view name)
+{
+    return Require(name) ? m_Vehicle.FindInTree(name, Inactive::Skip) : nullptr;
 }
 
 WheelPhysics* NamedParts::RequireWheel(std::string_view name, const Vec3& towards)

@@ -22,10 +22,15 @@ public:
     SceneObject* Find(std::string_view name) const;
     /// The same for one that ought to be there.
     SceneObject* Require(std::string_view name);
+    /// The same, but of several it takes the first.
+    SceneObject* RequireFirst(std::string_view name);
     /// The physics wheel of that name. Failing that, the one that lies furthest `towards`, in the vehicle's own axes;
     /// null when there are no wheels.
     WheelPhysics* RequireWheel(std::string_view name, const Vec3& towards);
 
+    /// For a lack that is not of a name. The text must outlive this.
+    void NoteMissing(std::string_view what) { m_Missing.push_back(what); }
+    bool LacksAny() const { return !m_Missing.empty(); }
     /// One warning for all that were required in vain.
     void WarnOfMissing() const;
 

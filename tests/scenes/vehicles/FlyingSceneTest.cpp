@@ -1,0 +1,167 @@
+#include "client/players/LocalPlayer.h"
+#include "client/players/RemotePlayer.h"
+#include "client/vehicles/aircraft/airplane/Airplane.h"
+#include "client/vehicles/aircraft/airplane/AirplaneAerodynamics.h"
+#include "client/vehicles/aircraft/helicopter/Helicopter.h"
+#include "client/world/pools/PlayerPool.h"
+#include "client/world/pools/Pools.h"
+#include "engine/async/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sound/AudioSource.h"
+#include "sandbox/content/town/Layout.h"
+#include "sandbox/content/vehicles/Fleet.h"
+#include "tests/scenes/support/HeldKey.h"
+#include "tests/scenes/support/SceneFixture.h"
+#include "tests/scenes/vehicles/MotionWatch.h"
+#include "tests/support/Matchers.h"
+
+namespace Quarro::Testing {
+namespace {
+
+using namespace Sandbox;
+using namespace Vehicles::Controllers;
+
+class FlyingScene : public SceneFixture {
+protected:
+    FlyingScene() { m_ServerOptions.IsFurnished = false; }
+
+    template <class Kind>
+    Kind& Board(const std::string& name)
+    {
+        const Players::LocalPlayer& me = Pools::Players().LocalPlayer();
+        const auto ride = [&] { return me.IsDriver() ? dynamic_cast<Kind*>(me.Vehicle()) : nullptr; };
+        Client().Say("/vehicle " + name);
+        Client().WaitFor([&] { return ride() && !ride()->IsFreezed() && ride()->EngineState(); }, "the " + name);
+        return *ride();
+    }
+
+    static void WatchThePilotIn(OtherClient& client)
+    {
+        client.Run([](GameClient& game) {
+            const auto& others = Pools::Players().PlayersInStream;
+            game.WaitFor([&] { return !others.empty() && others[0]->IsDriver() && !others[0]->Vehicle()->IsFreezed(); },
+                         "the pilot to board");
+            game.Play(0.5f);
+            MotionWatch::Start(*others[0]->Vehicle());
+        });
+    }
+
+    /// Works the keys in every frame until a condition holds.
+    void Fly(const std::function<void()>& steer, const Condition& isDone, std::string_view what)
+    {
+        Client().WaitFor(
+            [&] {
+                steer();
+                return isDone();
+            },
+            what);
+    }
+
+    static Condition After(double seconds)
+    {
+        return [end = Time::Now() + seconds] { return Time::Now() >= end; };
+    }
+};
+
+TEST_F(FlyingScene, AHelicopterLiftsOffHoldsItsHeightByTapsFliesAndLands)
+{
+    GameClient& game = Join("Alice");
+    OtherClient& bob = JoinOther("Bob");
+    bob.Run([](GameClient& his) { his.Say("/pos 112 180 11"); });
+    const Vec3 pad = Layout::SquareCenter + Axis::Back * 30.0f;
+    game.Say(fmt::format("/pos {} {} {}", pad.x, pad.z, pad.y + 1.0f));
+    game.WaitFor([&] { return glm::distance(Pools::Players().LocalPlayer().Object().Position(), pad) < 0.5f; },
+                 "the teleport");
+    game.Play(0.2f);
+    const auto& helicopter = Board<Helicopter>("helicopter");
+    WatchThePilotIn(bob);
+
+    const auto height = [&] { return helicopter.Object().Position().y - pad.y - Fleet::Helicopter.OriginHeight; };
+    HeldKey lift(Key::W);
+    float wantedHeight = 10.0f;
+    const auto tap = [&] { lift.Set(height() + 2.0f * helicopter.Velocity().y < wantedHeight); };
+    Fly(tap, [&] { return helicopter.Lift.RotorSpeed() > 0.55f; }, "the rotor to come up to speed");
+    Fly(tap, [&] { return height() > 8.5f; }, "it to climb");
+    EXPECT_TRUE(helicopter.Sound->IsPlaying());
+    const auto tapAndCheck = [&] {
+        tap();
+        ASSERT_NEAR(height(), wantedHeight, 2.0f);
+    };
+    Fly(tapAndCheck, After(4.0), "it to hover");
+
+    game.Press(Key::UpArrow);
+    Fly(tap, [&] { return helicopter.Object().Forward().y < -0.12f; }, "the nose to dip");
+    game.Release(Key::UpArrow);
+    Fly(tap, [&] { return helicopter.Object().Position().z > pad.z + 20.0f; }, "it to cross the square");
+    game.TakePicture("flying-helicopter");
+    bob.Run([](GameClient& his) { his.TakePicture("flying-helicopter-seen"); });
+    game.Press(Key::DownArrow);
+    Fly(tap, [&] { return helicopter.Object().Forward().y > 0.08f; }, "the nose to rise");
+    game.Release(Key::DownArrow);
+    Fly(tap, [&] { return helicopter.Velocity().z < 1.5f; }, "it to slow");
+
+    lift.Set(false);
+    game.WaitFor([&] { return helicopter.IsOnSurface(); }, "it to sink");
+    game.WaitFor([&] { return glm::length(helicopter.Velocity()) < 0.01f; }, "it to land");
+    game.Play(0.5f);
+    EXPECT_NEAR(height(), 0.0f, 0.1f);
+    EXPECT_THAT(helicopter.Object().Up(), IsNear(Axis::Up, 0.02f));
+
+    const MotionWatch::Report seen = MotionWatch::FinishIn(bob);
+    EXPECT_GT(seen.Travelled, 35.0f);
+    EXPECT_LT(seen.WorstJolt, 0.3f);
+    EXPECT_THAT(seen.Position, IsNear(helicopter.Object().Position(), 0.3f));
+}
+
+TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
+{
+    GameClient& game = Join("Alice");
+    OtherClient& bob = JoinOther("Bob");
+    bob.Run([](GameClient& his) { his.Say("/pos 600 670 11"); });
+    const auto& plane = Board<Airplane>("aeroplane");
+    game.WaitFor([&] { return plane.HasStarted(); }, "it to start");
+    WatchThePilotIn(bob);
+    game.TakePicture("flying-runway");
+
+    game.Press(Key::W);
+    game.WaitFor([&] { return plane.Speed() > 24.0f; }, "the speed to fly");
+    EXPECT_NEAR(plane.Object().Position().z, Layout::RunwayStart.z, 1.0f);
+
+    HeldKey push(Key::UpArrow);
+    HeldKey pull(Key::DownArrow);
+    HeldKey left(Key::A);
+    HeldKey right(Key::D);
+    float wantedClimb = 0.3f;
+    float wantedBank = 0.0f;
+    const auto steer = [&] {
+        const Vec3 spin = plane.Object().InverseTransformDirection(plane.Body().AngularVelocity());
+        const float climb = plane.Object().Forward().y - 0.2f * spin.x;
+        const float bank = -plane.Object().Right().y - 0.2f * spin.z;
+        pull.Set(climb < wantedClimb - 0.03f);
+        push.Set(climb > wantedClimb + 0.1f);
+        right.Set(bank < wantedBank - 0.1f);
+        left.Set(bank > wantedBank + 0.1f);
+    };
+    const auto height = [&] { return plane.Object().Position().y - Layout::StreetHeight; };
+    Fly(steer, [&] { return height() > 30.0f; }, "it to climb");
+    game.Release(Key::W);
+    game.Tap(Key::G);
+    EXPECT_FALSE(plane.isWheelsOpen);
+
+    wantedClimb = 0.1f;
+    wantedBank = 0.7f;
+    Fly(steer, [&] { return plane.Object().Forward().x < 0.0f; }, "it to head south");
+    EXPECT_LT(plane.Object().Forward().z, -0.9f);
+    EXPECT_NEAR(plane.Aero()->LastAirflow().rollAngle, 45.0f, 15.0f);
+    Fly(steer, [&] { return plane.Object().Forward().x < -0.9f; }, "it to come round");
+    EXPECT_GT(height(), 25.0f);
+    EXPECT_TRUE(plane.IsDrivenByLocalPlayer());
+
+    const MotionWatch::Report seen = MotionWatch::FinishIn(bob);
+    EXPECT_GT(seen.Travelled, 300.0f);
+    EXPECT_LT(seen.WorstJolt, 0.5f);
+    game.TakePicture("flying-aeroplane");
+}
+
+} // namespace
+} // namespace Quarro::Testing
