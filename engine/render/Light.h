@@ -23,7 +23,7 @@ public:
     float InnerSpotAngle = 0.0f;
 
     bool CastsShadows = false;
-    /// The share of this light that a shadow takes away.
+    /// The share of this light's brightness that a shadow takes away.
     float ShadowStrength = 1.0f;
 
     void OnEnable() override;

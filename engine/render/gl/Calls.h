@@ -10,7 +10,7 @@
 namespace Quarro::Gl {
 
 /// Where the shaders' samplers and blocks are always found. `Program` binds them by name.
-enum class Unit : GLuint { Main, Second, Third, SkyCube, ShadowMap, LampCells, Upload };
+enum class Unit : GLuint { Main, Second, Third, SkyCube, Air, ShadowMap, LampCells, Upload };
 enum class Block : GLuint { Frame, Lamps, Skeleton };
 
 /// Somewhere to draw.

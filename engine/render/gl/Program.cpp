@@ -34,9 +34,11 @@ constexpr std::array FeatureNames = {
 };
 
 constexpr std::pair<const char*, Unit> SamplerUnits[] = {
-    {"uMainTexture", Unit::Main}, {"uEmissionMap", Unit::Second},  {"uBloom", Unit::Second},
-    {"uSunTexture", Unit::Main},  {"uMoonTexture", Unit::Second},  {"uStarsTexture", Unit::Third},
-    {"uSkyCube", Unit::SkyCube},  {"uShadowMap", Unit::ShadowMap}, {"uLampCells", Unit::LampCells},
+    {"uMainTexture", Unit::Main},    {"uEmissionMap", Unit::Second},
+    {"uBloom", Unit::Second},        {"uSunTexture", Unit::Main},
+    {"uMoonTexture", Unit::Second},  {"uStarsTexture", Unit::Third},
+    {"uSkyCube", Unit::SkyCube},     {"uAir", Unit::Air},
+    {"uShadowMap", Unit::ShadowMap}, {"uLampCells", Unit::LampCells},
 };
 
 constexpr std::pair<const char*, Block> BlockBindings[] = {

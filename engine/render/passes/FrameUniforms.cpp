@@ -65,7 +65,7 @@ void DescribeFog(const FogSettings& fog, FrameUniforms& frame)
 
 } // namespace
 
-FrameUniforms FrameUniforms::For(const View& view, const Light* mainLight)
+FrameUniforms FrameUniforms::For(const View& view, const Vec2i& pixels, const Light* mainLight)
 {
     const Environment& environment = Environment::Get();
     FrameUniforms frame{
@@ -76,11 +76,14 @@ FrameUniforms FrameUniforms::For(const View& view, const Light* mainLight)
         .AmbientColor = Vec4(Gl::ToLight(environment.AmbientColor), 0.0f),
     };
     if (mainLight) {
-        frame.ToLight = Vec4(-mainLight->Object().Forward(), Math::Clamp01(mainLight->ShadowStrength));
+        // The strength is as the eye sees it, like every colour.
+        const float shadow = 1.0f - Math::Square(1.0f - Math::Clamp01(mainLight->ShadowStrength));
+        frame.ToLight = Vec4(-mainLight->Object().Forward(), shadow);
         frame.LightColor = Vec4(Gl::ToLight(mainLight->Tint) * std::max(mainLight->Intensity, 0.0f), 0.0f);
     }
     DescribeSky(environment, frame);
     DescribeFog(environment.Fog, frame);
+    frame.FogRange = Vec4(Vec2(frame.FogRange), 1.0f / Vec2(pixels));
     return frame;
 }
 

@@ -15,7 +15,7 @@ struct FrameUniforms {
     static constexpr int MaxCascades = 4;
 
     /// Everything but the shadows and the lamp grid, which their passes fill in.
-    static FrameUniforms For(const View& view, const Light* mainLight);
+    static FrameUniforms For(const View& view, const Vec2i& pixels, const Light* mainLight);
 
     Mat4 ViewProjection;
     Mat4 ShadowFromWorld;

@@ -34,6 +34,7 @@ void ScenePass::Draw(const View& view, const SceneBuffer& buffer)
     GatherCandidates(view);
     ListVisible(view);
     const Gl::Features lighting = PrepareLighting(view, buffer.Size());
+    DrawAir(m_Device, view, m_Air);
 
     buffer.Begin();
     m_Visible.DrawSolid(lighting);
@@ -72,7 +73,7 @@ void ScenePass::ListVisible(const View& view)
 Gl::Features ScenePass::PrepareLighting(const View& view, const Vec2i& pixels)
 {
     const Light* mainLight = FindMainLight();
-    FrameUniforms frame = FrameUniforms::For(view, mainLight);
+    FrameUniforms frame = FrameUniforms::For(view, pixels, mainLight);
     Gl::Features lighting = 0;
     if (!m_Candidates.empty()) {
         m_Device.Statistics.Lamps = m_LightGrid.Update(view, pixels, frame);

@@ -26,6 +26,7 @@ private:
     ShadowPass m_Shadows;
     LightGrid m_LightGrid;
     Gl::Buffer m_FrameBlock;
+    Gl::ColorBuffer m_Air{{96, 72}};
 };
 
 } // namespace Quarro

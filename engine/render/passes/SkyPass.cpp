@@ -41,24 +41,39 @@ const Gl::Program& UseSkybox(Gl::Device& device, const Material& skybox, const M
     return program;
 }
 
+const Gl::Program& UseAirAlone(Gl::Device& device)
+{
+    return device.Use(Gl::Shader::Sky, Gl::Feature::CubemapRendering);
+}
+
+void DrawRays(const Gl::Program& program, const View& view)
+{
+    const Vec2 spread = view.IsOrthographic() ? Vec2(0.0f) : view.HalfTangents();
+    program.Set("uRays",
+                Mat3(view.Rotation * Axis::Right * spread.x, view.Rotation * Axis::Up * spread.y, view.Forward()));
+
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Gl::DrawQuad();
+}
+
 } // namespace
+
+void DrawAir(Gl::Device& device, const View& view, const Gl::ColorBuffer& picture)
+{
+    picture.AsDestination().Bind();
+    DrawRays(UseAirAlone(device), view);
+    Gl::BindTexture(Gl::Unit::Air, picture.Picture);
+}
 
 void DrawSky(Gl::Device& device, const View& view)
 {
     const Environment& environment = Environment::Get();
     const Material* skybox = environment.Skybox.get();
-    const Gl::Program& program = skybox && !skybox->HasKeyword("CUBEMAP_RENDERING")
-                                     ? UseSkybox(device, *skybox, environment.Globals)
-                                     : device.Use(Gl::Shader::Sky, Gl::Feature::CubemapRendering);
-
-    const Vec2 spread = view.IsOrthographic() ? Vec2(0.0f) : view.HalfTangents();
-    program.Set("uRays",
-                Mat3(view.Rotation * Axis::Right * spread.x, view.Rotation * Axis::Up * spread.y, view.Forward()));
-
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    Gl::DrawQuad();
+    const bool hasBodies = skybox && !skybox->HasKeyword("CUBEMAP_RENDERING");
+    DrawRays(hasBodies ? UseSkybox(device, *skybox, environment.Globals) : UseAirAlone(device), view);
 }
 
 } // namespace Quarro

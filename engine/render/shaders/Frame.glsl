@@ -11,7 +11,7 @@ layout(std140) uniform Frame {
     vec4 uLightColor;
     vec4 uAmbientColor;
     vec4 uFogColor; // w: 1 when the fog hides the sky
-    vec4 uFogRange; // start, 1 / length
+    vec4 uFogRange; // start, 1 / length; zw: 1 / the picture's size
     vec4 uToSun;    // w: strength of the halo
     vec4 uSunColor;
     vec4 uSkyFront[6]; // w: the height of this stop

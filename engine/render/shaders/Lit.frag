@@ -1,5 +1,5 @@
 #include "Frame.glsl"
-#include "Atmosphere.glsl"
+#include "Fog.glsl"
 #include "Lamps.glsl"
 #include "Reflections.glsl"
 #include "Shadows.glsl"
@@ -57,5 +57,5 @@ void main()
 #endif
 
     float fog = FogAmount(distance);
-    Emit(ApplyFog(ToDisplay(light + shine), view, fog), base.a, GlowOf(shine) * (1.0 - fog));
+    Emit(ApplyFog(ToDisplay(light + shine), fog), base.a, GlowOf(shine) * (1.0 - fog));
 }

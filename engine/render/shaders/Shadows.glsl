@@ -11,7 +11,7 @@ float Sunlight(vec3 position, vec3 normal, float distance)
     cascade = distance > uCascadeEnds.z ? uCascades[3] : cascade;
 #endif
     // Looking up a little off the surface keeps it from shadowing itself.
-    vec3 place = (uShadowFromWorld * vec4(position + normal * (1.5 * cascade.w), 1.0)).xyz;
+    vec3 place = (uShadowFromWorld * vec4(position + normal * (1.1 * cascade.w), 1.0)).xyz;
     place.xy = place.xy * cascade.z + cascade.xy;
 
 #ifdef SOFT_SHADOWS

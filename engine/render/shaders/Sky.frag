@@ -1,5 +1,4 @@
 #include "Frame.glsl"
-#include "Atmosphere.glsl"
 
 uniform vec4 uToMoon;    // w: phase, 0 new, 0.5 full, 1 new again
 uniform vec4 uMoonColor; // w: how bright the stars are
@@ -12,6 +11,25 @@ in vec3 vDirection;
 out vec4 oColor;
 
 const float Pi = 3.14159265;
+
+// The colour of the air in a direction.
+vec3 AirColor(vec3 direction)
+{
+    float sunward = dot(direction, uToSun.xyz) * 0.5 + 0.5;
+    vec3 front = uSkyFront[0].rgb;
+    vec3 back = uSkyBack[0].rgb;
+    for (int stop = 1; stop < 6; ++stop) {
+        float share = Saturate((direction.y - uSkyFront[stop - 1].w) * uSkyBack[stop].w);
+        front = mix(front, uSkyFront[stop].rgb, share);
+        back = mix(back, uSkyBack[stop].rgb, share);
+    }
+    vec3 air = mix(back, front, sunward * sunward);
+
+    // Forward scattering, screened onto the gradient so that it never clips.
+    float halo = uToSun.w / (1.0 + 90.0 * (1.0 - sunward));
+    air += (1.0 - air) * min(uSunColor.rgb * halo, 1.0);
+    return mix(air, uFogColor.rgb, uFogColor.w);
+}
 
 vec3 Hash(vec3 cell)
 {
@@ -72,7 +90,7 @@ void main()
     vec3 direction = normalize(vDirection);
     oColor = vec4(AirColor(direction), 0.0);
 
-    // The cube map is for reflections, which get their glint from the light itself.
+    // The air alone is for fog, and for reflections, which get their glint from the light itself.
 #ifndef CUBEMAP_RENDERING
     float clearSky = Saturate(direction.y * 60.0) * (1.0 - uFogColor.w);
     if (uMoonColor.w > 0.0)

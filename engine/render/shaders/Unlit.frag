@@ -1,5 +1,5 @@
 #include "Frame.glsl"
-#include "Atmosphere.glsl"
+#include "Fog.glsl"
 #include "Surface.glsl"
 
 void main()
@@ -18,7 +18,7 @@ void main()
 #elif defined(FOGGED) && defined(BLENDED)
     base.a *= 1.0 - FogAmount(distance);
 #elif defined(FOGGED)
-    base.rgb = ApplyFog(base.rgb, view, FogAmount(distance));
+    base.rgb = ApplyFog(base.rgb, FogAmount(distance));
 #endif
     Emit(base.rgb, base.a, 0.0);
 }

@@ -1,5 +1,5 @@
 #include "Frame.glsl"
-#include "Atmosphere.glsl"
+#include "Fog.glsl"
 #include "Lamps.glsl"
 #include "Reflections.glsl"
 
@@ -8,7 +8,7 @@ in vec2 vSlope;
 flat in vec4 vColor;
 out vec4 oColor;
 
-// Ripples too small to move anything. Each one bends the next, which hides that they are straight waves.
+// Ripples too small to move anything. The swell bends them and each bends the next, which hides that they are straight waves.
 vec2 RippleSlope(vec2 place, float time, float distance)
 {
     vec2 slope = vec2(0.0);
@@ -16,7 +16,7 @@ vec2 RippleSlope(vec2 place, float time, float distance)
     float bend = 0.0;
     for (int octave = 0; octave < 5; ++octave) {
         float frequency = length(wave);
-        bend = cos(dot(wave, place) + time * (0.9 + 0.45 * float(octave)) + 1.1 * bend);
+        bend = cos(dot(wave, place) + time * (0.9 + 0.45 * float(octave)) + 1.4 * bend);
         // A ripple fades before it gets smaller than a few pixels.
         slope += wave * (bend * 0.04 / frequency * Saturate(1.5 - distance * frequency * 0.004));
         wave = mat2(-1.02, 1.28, -1.28, -1.02) * wave;
@@ -30,7 +30,7 @@ void main()
     float distance = length(view);
     view /= distance;
 
-    vec2 slope = vSlope + RippleSlope(vPosition.xz, uCameraPosition.w, distance);
+    vec2 slope = vSlope + RippleSlope(vPosition.xz + 70.0 * vSlope.yx, uCameraPosition.w, distance);
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 incoming = uAmbientColor.rgb + uLightColor.rgb * Saturate(dot(normal, uToLight.xyz));
 #ifdef LAMPS
@@ -45,5 +45,5 @@ void main()
 
     // A slanting look passes through more water.
     float opacity = mix(1.0, vColor.a, Saturate(1.6 * abs(view.y)) * Saturate(1.5 - distance / 40.0));
-    oColor = vec4(ApplyFog(ToDisplay(light), view, FogAmount(distance)), 1.0) * opacity;
+    oColor = vec4(ApplyFog(ToDisplay(light), FogAmount(distance)), 1.0) * opacity;
 }
