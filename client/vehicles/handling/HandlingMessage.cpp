@@ -60,7 +60,7 @@ void HandlingMessage::ApplyTo(Controllers::BaseVehicle& vehicle) const
 {
     const auto* wheeled = dynamic_cast<const Controllers::WheeledVehicle*>(&vehicle);
     if (!IsFinite || Handling.Mass <= 0.0f || (wheeled && !SuitsWheels(Handling, *wheeled))) {
-        Log::Warning("Dropped an unusable handling for vehicle {}: {}", vehicle.ID, Handling.ToString());
+        Log::Warning("Dropped an unusable handling for vehicle {}", vehicle.ID);
         return;
     }
 

@@ -15,7 +15,7 @@ namespace Quarro::Configs {
 
 struct CloudsSettings {
     Gradient Color;
-    /// Metres.
+    /// As a share of the cloud layer's radius.
     float Height = 0.0f;
 };
 

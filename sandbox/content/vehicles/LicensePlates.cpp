@@ -61,7 +61,7 @@ void AddLicensePlates(ContentSet& content)
     AddBackground(content, "RU", Divided(White, Black));
     AddBackground(content, "Police", Divided(Blue, White));
     AddBackground(content, "Taxi", Divided(Yellow, Black));
-    AddBackground(content, "KZ", Banded(White, {Sky, Yellow, Sky}).Line({392, 0}, {392, Size.y}, 3, Black));
+    AddBackground(content, "KZ", Banded(White, {Sky, Yellow, Sky}));
     AddBackground(content, "BY", Banded(White, {Red, Red, Green}));
     AddBackground(content, "UA", Banded(Navy, {Blue, Yellow}));
     AddBackground(content, "Custom", Blank(Cream, Teal));

@@ -43,9 +43,9 @@ std::string AddPuffs(ContentSet& content, const std::string& name, Color color, 
                                      {"material", material},
                                      {"maxParticles", 300},
                                      {"gravity", gravity},
-                                     {"drag", 2.5},
+                                     {"drag", 4},
                                      {"wind", 1},
-                                     {"sizeOverLife", {{0, 3}, {0.3, 6}, {1, 8}}},
+                                     {"sizeOverLife", {{0, 1.8}, {0.3, 3.5}, {1, 5}}},
                                      {"alphaOverLife", {{0, 0.6}, {0.1, 1}, {1, 0}}}});
     std::string address = fmt::format("Assets/Prefabs/Effects/Tires/{}.prefab", name);
     content.AddModel(address, puffs);
@@ -60,7 +60,7 @@ void AddSurfaces(ContentSet& content)
     content.AddJson("Assets/Configs/Surfaces/Road.asset",
                     {{"particlesMode", "PressureAndSkid"},
                      {"tireMarksMaterial", AddMarks(content, "Rubber", 1.0f)},
-                     {"particleSystem", AddPuffs(content, "Smoke", {0.95f, 0.95f, 0.97f, 0.75f}, -0.2f)}});
+                     {"particleSystem", AddPuffs(content, "Smoke", {0.95f, 0.95f, 0.97f, 0.9f}, -0.2f)}});
     content.AddJson("Assets/Configs/Surfaces/Grass.asset",
                     {{"surfaceType", "Soft"},
                      {"grip", 0.8},

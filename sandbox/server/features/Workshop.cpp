@@ -20,7 +20,12 @@ constexpr std::array<std::string_view, 8> PlateTypes{"none", "ru", "kz", "by", "
 constexpr std::int32_t CustomPlate = 5;
 
 /// Too much power for its rear tyres.
-constexpr Handling DriftCar{.Traction = 0.55f, .Acceleration = 45.0f, .Drive = 'R', .SteeringLock = 40.0f};
+constexpr Handling DriftCar{.Traction = 0.35f,
+                            .TractionBias = 0.5f,
+                            .Acceleration = 45.0f,
+                            .Drive = 'R',
+                            .Braking = 3.4f,
+                            .SteeringLock = 40.0f};
 
 struct Plate {
     std::int32_t Type = CustomPlate;
