@@ -1,0 +1,88 @@
+#include "benchmarks/support/Figure.h"
+#include "client/vehicles/looks/VehicleLights.h"
+#include "client/vehicles/looks/VehicleMods.h"
+#include "client/vehicles/looks/VehiclePaint.h"
+#include "client/vehicles/looks/VehicleWindows.h"
+#include "client/vehicles/wheeled/Automobile.h"
+#include "client/world/pools/Pools.h"
+#include "client/world/pools/VehiclePool.h"
+#include "engine/render/Renderer.h"
+#include "sandbox/content/vehicles/Fleet.h"
+#include "sandbox/content/vehicles/Tuning.h"
+#include "tests/scenes/world/Sightseeing.h"
+
+namespace Quarro::Testing {
+namespace {
+
+namespace Tuning = Sandbox::Tuning;
+using Vehicles::Controllers::Automobile;
+
+class DressingBenchmark : public Sightseeing {
+protected:
+    static constexpr int CarsAtOnce = 50;
+    static constexpr int FirstId = 1000;
+
+    /// Creates a square full of cars, dresses them, draws them and removes them.
+    void ShowCars()
+    {
+        for (int index = 0; index < CarsAtOnce; ++index) {
+            Pools::Vehicles().Create({.ID = static_cast<std::uint16_t>(FirstId + index),
+                                      .Model = Sandbox::Fleet::Saloon.Id,
+                                      .Position = Vec3(82 + index % 10 * 4, 11, 190 + index / 10 * 7)});
+            Pools::Vehicles().WhenBuilt(FirstId + index, true, Dress);
+        }
+        Client().WaitFor([] {
+            const auto* last = Pools::Vehicles().Get(FirstId + CarsAtOnce - 1);
+            return last &&
+                   std::ranges::all_of(Tuning::All, [&](const auto& part) { return last->Mods().IsFitted(part.Id); });
+        });
+        Client().FastForward(0.1f);
+        Renderer::Get().CapturePicture();
+
+        for (int index = 0; index < CarsAtOnce; ++index)
+            Pools::Vehicles().Remove(FirstId + index);
+        Client().FastForward(0.1f);
+    }
+
+    static void Dress(Vehicles::Controllers::BaseVehicle& vehicle)
+    {
+        auto& car = dynamic_cast<Automobile&>(vehicle);
+        car.Paint().SetPaintJob(std::string(Tuning::PaintJobSection), std::string(Tuning::PaintJobs[car.ID % 2]));
+        car.Windows().SetColor(Vehicles::WindowType::FrontSide, Colors::Black);
+        car.LicensePlate().Set({Vehicles::LicensePlateType::RU, std::to_string(car.ID), "77"});
+        car.Lights().SetEnabled(true);
+        car.SetEngineState(true);
+        for (const Sandbox::TuningPart& part : Tuning::All)
+            car.Mods().AddComponent(part.Id);
+    }
+
+    static double CountGpuResources()
+    {
+        Renderer::Get().CapturePicture();
+        const RenderStatistics held = Renderer::Get().Statistics();
+        return static_cast<double>(held.Textures + held.Materials + held.Meshes);
+    }
+};
+
+TEST_F(DressingBenchmark, AThousandCarsLeaveNothingBehind)
+{
+    m_ServerOptions.IsFurnished = false;
+    m_Launch.WindowWidth = 320;
+    m_Launch.WindowHeight = 180;
+    Arrive();
+    FlyTo({100, 25, 165}, {100, 10, 200});
+    // The first rounds compile shaders and grow the heap.
+    ShowCars();
+    ShowCars();
+    const double resources = CountGpuResources();
+    const double megabytes = ResidentMegabytes();
+
+    for (int cars = 0; cars < 1000; cars += CarsAtOnce)
+        ShowCars();
+    ReportFigure("textures, materials and meshes left by 1,000 dressed cars", CountGpuResources() - resources,
+                 AtMost(0), "");
+    ReportFigure("memory left by 1,000 dressed cars", ResidentMegabytes() - megabytes, AtMost(10), "MB");
+}
+
+} // namespace
+} // namespace Quarro::Testing
