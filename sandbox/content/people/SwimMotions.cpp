@@ -60,7 +60,14 @@ Motion FrogStroke(float seconds, const Pose& trunk)
 
 Motion Breaststroke()
 {
-    return Propelled(FrogStroke(1.3f, Pose().Hips(1.2f, -0.1f).Tilt(74).Lean(-16).Grip(0.0f)), 1.5f, 0.35f);
+    // The chest is raised, so the arms reach less far overhead to stay level with the water.
+    const auto levelArms = [](Pose pose) {
+        for (Limb& arm : pose.ArmLimbs)
+            arm.Swing -= 22.0f;
+        return pose;
+    };
+    const Pose trunk = Pose().Hips(1.24f, -0.1f).Tilt(78).Lean(-16).Grip(0.0f);
+    return Propelled(FrogStroke(1.3f, trunk).With(levelArms), 1.5f, 0.35f);
 }
 
 /// One arm of the crawl: it pulls through under the chest and returns wide, over the water.

@@ -144,7 +144,7 @@ float GroundHeight(Vec2 point)
 
 Color GroundColor(Color growth, float height)
 {
-    const Color sand = Blend(Palette::Sand, Shade(Palette::Water, 0.7f), Ease(0, SeabedHeight, height));
+    const Color sand = Blend(Palette::Sand, Shade(Palette::Water, 0.7f), Ease(0, SeabedHeight / 2, height));
     return Blend(sand, growth, Math::InverseLerp(BeachHeight, BeachHeight + 1.5f, height));
 }
 

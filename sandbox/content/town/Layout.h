@@ -151,11 +151,11 @@ inline constexpr Spot TruckStand{{152.0f, PavementHeight, 137.0f}, 90};
 inline constexpr Spot TrailerStand{{138.0f, PavementHeight, 137.0f}, 90};
 inline constexpr Spot Helipad{{40.0f, PavementHeight, 111.0f}, 180};
 inline constexpr Spot AeroplaneStand{RunwayStart + Vec3(25, 0, 0), 90};
-/// Beside the jetties, bows to the open sea.
+/// Near enough to the jetty to step aboard, bows to the open sea.
 inline constexpr std::array Moorings{
-    Spot{{95.0f, SeaLevel, 74.0f}, 180},
-    Spot{{104.0f, SeaLevel, 80.0f}, 180},
-    Spot{{104.2f, SeaLevel, 66.0f}, 180},
+    Spot{{96.7f, SeaLevel, 74.0f}, 180},
+    Spot{{102.6f, SeaLevel, 80.0f}, 180},
+    Spot{{102.95f, SeaLevel, 66.0f}, 180},
 };
 
 struct Place {

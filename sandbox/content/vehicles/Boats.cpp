@@ -1,6 +1,8 @@
 #include "sandbox/content/vehicles/Fittings.h"
 #include "sandbox/content/vehicles/Models.h"
 
+#include <algorithm>
+
 namespace Quarro::Sandbox::VehicleModels {
 
 namespace {
@@ -17,16 +19,64 @@ struct Frame {
     float Deck;
 };
 
-/// Adds the hull from the transom to the stem, and a collider on whose top one can stand.
+Frame FrameAt(const std::vector<Frame>& frames, float z)
+{
+    const auto ahead =
+        std::find_if(frames.begin() + 1, frames.end() - 1, [z](const Frame& frame) { return frame.Z >= z; });
+    const Frame& astern = *std::prev(ahead);
+    const auto between = [&](float Frame::* figure) {
+        return Math::Lerp(astern.*figure, *ahead.*figure, Math::InverseLerp(astern.Z, ahead->Z, z));
+    };
+    return {z, between(&Frame::HalfBeam), between(&Frame::Keel), between(&Frame::Sheer), between(&Frame::Deck)};
+}
+
+Vec2 ChineOf(const Frame& frame)
+{
+    return {frame.HalfBeam * 0.8f, Math::Lerp(frame.Keel, frame.Sheer, 0.42f)};
+}
+
+/// Colliders on whose top one can stand. The client weighs a boat by them, so they are solid at both ends and hollow
+/// amidships: the more of its mass lies at the ends, the better a boat carves a turn instead of spinning out of it.
+void AddBoatColliders(VehicleModel& vehicle, const std::vector<Frame>& frames)
+{
+    constexpr float SolidShare = 0.22f;
+    constexpr float Plank = 0.08f;
+    const float deck = frames.front().Deck;
+    const Frame aft = FrameAt(frames, Math::Lerp(frames.front().Z, frames.back().Z, SolidShare));
+    const Frame fore = FrameAt(frames, Math::Lerp(frames.back().Z, frames.front().Z, SolidShare));
+
+    const auto section = [&](const Frame& frame) {
+        const Vec2 chine = ChineOf(frame);
+        return Symmetric({{0.01f, frame.Keel}, chine, {frame.HalfBeam, std::max(deck, chine.y + 0.02f)}}, frame.Z);
+    };
+    const auto addLoft = [&](const std::vector<Ring>& rings) {
+        MeshBuilder solid;
+        vehicle.AddHull(FirstColor(solid).Loft(rings));
+    };
+    addLoft({section(frames.front()), section(aft)});
+    addLoft({section(fore), section(frames.back())});
+
+    std::vector<Ring> planking;
+    for (const Frame& frame : {aft, FrameAt(frames, (aft.Z + fore.Z) / 2), fore})
+        planking.push_back(Symmetric({{frame.HalfBeam, deck - Plank}, {frame.HalfBeam, deck}}, frame.Z));
+    addLoft(planking);
+
+    const float chine = std::min(ChineOf(aft).x, ChineOf(fore).x);
+    for (const float x : {-chine, chine - Plank}) {
+        MeshBuilder side;
+        vehicle.AddHull(FirstColor(side).BoxBetween({x, aft.Keel, aft.Z}, {x + Plank, deck, fore.Z}));
+    }
+}
+
+/// Adds the hull from the transom to the stem, with its colliders.
 void AddBoatHull(VehicleModel& vehicle, MeshBuilder& mesh, const std::vector<Frame>& frames, Color deck)
 {
     std::vector<Ring> bottom;
     std::vector<Ring> topsides;
     std::vector<Ring> floor;
-    std::vector<Ring> solid;
     for (const Frame& frame : frames) {
         const float wall = std::min(0.14f, frame.HalfBeam * 0.5f);
-        const Vec2 chine(frame.HalfBeam * 0.8f, Math::Lerp(frame.Keel, frame.Sheer, 0.42f));
+        const Vec2 chine = ChineOf(frame);
         const Vec2 strake(frame.HalfBeam * 0.97f, frame.Sheer - 0.2f);
         const Vec2 inside(frame.HalfBeam - wall, frame.Deck);
         const float deckEdge =
@@ -42,8 +92,6 @@ void AddBoatHull(VehicleModel& vehicle, MeshBuilder& mesh, const std::vector<Fra
                             {inside.x, frame.Sheer, frame.Z},
                             {inside.x, strake.y, frame.Z}});
         floor.push_back(Symmetric({{deckEdge, frame.Deck - 0.03f}, {deckEdge, frame.Deck}}, frame.Z));
-        solid.push_back(Symmetric(
-            {{0.01f, frame.Keel}, chine, {frame.HalfBeam, std::max(frames.front().Deck, chine.y + 0.02f)}}, frame.Z));
     }
     FirstColor(mesh).Loft(bottom);
     SecondColor(mesh).BothSides([&] { mesh.Loft(topsides); });
@@ -51,9 +99,7 @@ void AddBoatHull(VehicleModel& vehicle, MeshBuilder& mesh, const std::vector<Fra
     mesh.BoxBetween({-stern.HalfBeam * 0.85f, stern.Deck - 0.1f, stern.Z - 0.01f},
                     {stern.HalfBeam * 0.85f, stern.Sheer, stern.Z + 0.14f});
     Trim(mesh, deck).Loft(floor);
-
-    MeshBuilder hull;
-    vehicle.AddHull(FirstColor(hull).Loft(solid));
+    AddBoatColliders(vehicle, frames);
 }
 
 void AddHelm(MeshBuilder& mesh, Vec3 seat, Color upholstery)
@@ -223,7 +269,9 @@ Model Jetmax()
     }
     vehicle.AddPoint("seat_front", body, Seat, "FrontSeat");
     vehicle.AddPoint("seat_back", body, Seat * Vec3(-1, 1, 1), "BackSeat");
-    vehicle.AddHull(MeshBuilder().Paint(White).Taper({0, Deck, 1.5f}, {2, 4.8f}, {1.6f, 4.8f}, 0.55f));
+    vehicle.AddHull(MeshBuilder().Paint(White).Box({0, 0.66f, -3.75f}, {2, 0.5f, 1.3f}));
+    vehicle.AddHull(MeshBuilder().Paint(White).Box({0, 0.65f, 3.7f}, {1.2f, 0.5f, 1.4f}));
+    vehicle.AddHull(MeshBuilder().Paint(White).Taper({0, 0.8f, 1.1f}, {2, 4}, {1.8f, 4}, 0.12f));
     return std::move(vehicle).Finish();
 }
 

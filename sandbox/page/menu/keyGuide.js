@@ -12,6 +12,7 @@ const Guide = {
         ['Ride along', 'G'],
         ['Aim, fire', 'RMB', 'LMB'],
         ['Next weapon', 'Q'],
+        ['Dive, leap out', 'LMB', 'Shift'],
     ],
     'In a vehicle': [
         ['Throttle, brake', 'W', 'S'],
@@ -22,6 +23,7 @@ const Guide = {
         ['Helicopter up, down', 'W', 'S'],
         ['Nose down, up', '↑', '↓'],
         ['Landing gear', 'G'],
+        ['Boat engine', 'E'],
         ['Get out', 'F'],
     ],
     'Anywhere': [
