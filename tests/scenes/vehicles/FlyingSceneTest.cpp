@@ -21,6 +21,9 @@ namespace {
 using namespace Sandbox;
 using namespace Vehicles::Controllers;
 
+/// Metres above the square.
+constexpr float HoverHeight = 10.0f;
+
 class FlyingScene : public SceneFixture {
 protected:
     FlyingScene() { m_ServerOptions.IsFurnished = false; }
@@ -67,7 +70,7 @@ TEST_F(FlyingScene, AHelicopterLiftsOffHoldsItsHeightByTapsFliesAndLands)
 {
     GameClient& game = Join("Alice");
     OtherClient& bob = JoinOther("Bob");
-    bob.Run([](GameClient& his) { his.Say("/pos 112 180 11"); });
+    bob.Run([](GameClient& his) { his.Say("/pos 108 162 11"); });
     const Vec3 pad = Layout::SquareCenter + Axis::Back * 30.0f;
     game.Say(fmt::format("/pos {} {} {}", pad.x, pad.z, pad.y + 1.0f));
     game.WaitFor([&] { return glm::distance(Pools::Players().LocalPlayer().Object().Position(), pad) < 0.5f; },
@@ -78,16 +81,17 @@ TEST_F(FlyingScene, AHelicopterLiftsOffHoldsItsHeightByTapsFliesAndLands)
 
     const auto height = [&] { return helicopter.Object().Position().y - pad.y - Fleet::Helicopter.OriginHeight; };
     HeldKey lift(Key::W);
-    float wantedHeight = 10.0f;
-    const auto tap = [&] { lift.Set(height() + 2.0f * helicopter.Velocity().y < wantedHeight); };
+    const auto tap = [&] { lift.Set(height() + 3.5f * helicopter.Velocity().y < HoverHeight); };
     Fly(tap, [&] { return helicopter.Lift.RotorSpeed() > 0.55f; }, "the rotor to come up to speed");
     Fly(tap, [&] { return height() > 8.5f; }, "it to climb");
     EXPECT_TRUE(helicopter.Sound->IsPlaying());
-    const auto tapAndCheck = [&] {
+    float worstError = 0.0f;
+    const auto tapAndMeasure = [&] {
         tap();
-        ASSERT_NEAR(height(), wantedHeight, 2.0f);
+        worstError = std::max(worstError, std::abs(height() - HoverHeight));
     };
-    Fly(tapAndCheck, After(4.0), "it to hover");
+    Fly(tapAndMeasure, After(5.0), "it to hover");
+    EXPECT_LT(worstError, 2.0f);
 
     game.Press(Key::UpArrow);
     Fly(tap, [&] { return helicopter.Object().Forward().y < -0.12f; }, "the nose to dip");
@@ -101,7 +105,9 @@ TEST_F(FlyingScene, AHelicopterLiftsOffHoldsItsHeightByTapsFliesAndLands)
     Fly(tap, [&] { return helicopter.Velocity().z < 1.5f; }, "it to slow");
 
     lift.Set(false);
-    game.WaitFor([&] { return helicopter.IsOnSurface(); }, "it to sink");
+    HeldKey sink(Key::S);
+    Fly([&] { sink.Set(helicopter.Velocity().y > -1.0f); }, [&] { return helicopter.IsOnSurface(); }, "it to sink");
+    sink.Set(false);
     game.WaitFor([&] { return glm::length(helicopter.Velocity()) < 0.01f; }, "it to land");
     game.Play(0.5f);
     EXPECT_NEAR(height(), 0.0f, 0.1f);
@@ -117,7 +123,7 @@ TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
 {
     GameClient& game = Join("Alice");
     OtherClient& bob = JoinOther("Bob");
-    bob.Run([](GameClient& his) { his.Say("/pos 600 670 11"); });
+    bob.Run([](GameClient& his) { his.Say("/pos 615 625 11"); });
     const auto& plane = Board<Airplane>("aeroplane");
     game.WaitFor([&] { return plane.HasStarted(); }, "it to start");
     WatchThePilotIn(bob);
