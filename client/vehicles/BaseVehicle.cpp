@@ -3,6 +3,7 @@
 #include "client/interface/camera/MainCamera.h"
 #include "client/players/Player.h"
 #include "client/vehicles/ReliableBodyCollision.h"
+#include "client/vehicles/Surroundings.h"
 #include "client/vehicles/VehicleInput.h"
 #include "client/vehicles/looks/VehicleMods.h"
 #include "client/vehicles/looks/VehiclePaint.h"
@@ -129,7 +130,7 @@ bool BaseVehicle::FindGround(Vec3& position, const Quat& rotation) const
 {
     const Vec3 extents = Bounds.Extents();
     const Physics::Box lifted{position + Axis::Up * extents.y, extents, rotation};
-    const auto ground = Physics::Cast(lifted, Axis::Down, extents.y, {.IgnoredBody = &Body()});
+    const auto ground = Physics::Cast(lifted, Axis::Down, extents.y, SurroundingsOf(Object()));
     if (ground)
         position.y += extents.y - ground->Distance;
     return ground.has_value();

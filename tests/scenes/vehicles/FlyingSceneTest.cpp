@@ -125,6 +125,8 @@ TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
     OtherClient& bob = JoinOther("Bob");
     bob.Run([](GameClient& his) { his.Say("/pos 615 625 11"); });
     const auto& plane = Board<Airplane>("aeroplane");
+    EXPECT_NEAR(plane.Object().Position().y, Layout::StreetHeight + Fleet::Aeroplane.OriginHeight, 0.2f)
+        << "its pilot's feet are not the ground";
     game.WaitFor([&] { return plane.HasStarted(); }, "it to start");
     WatchThePilotIn(bob);
     game.TakePicture("flying-runway");

@@ -1,6 +1,6 @@
 #include "client/vehicles/aircraft/airplane/AirplaneAerodynamics.h"
 
-#include "client/vehicles/aircraft/Surroundings.h"
+#include "client/vehicles/Surroundings.h"
 #include "engine/async/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"

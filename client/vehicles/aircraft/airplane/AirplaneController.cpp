@@ -1,7 +1,7 @@
 #include "client/vehicles/aircraft/airplane/AirplaneController.h"
 
 #include "client/core/input/MainControls.h"
-#include "client/vehicles/aircraft/Surroundings.h"
+#include "client/vehicles/Surroundings.h"
 #include "client/vehicles/aircraft/airplane/AirplaneAerodynamics.h"
 #include "client/vehicles/aircraft/airplane/AirplaneEngine.h"
 #include "client/vehicles/aircraft/airplane/AirplaneWheel.h"

@@ -1,6 +1,6 @@
 #include "client/vehicles/aircraft/fittings/AirplaneInformation.h"
 
-#include "client/vehicles/aircraft/Surroundings.h"
+#include "client/vehicles/Surroundings.h"
 #include "client/vehicles/aircraft/airplane/AirplaneAerodynamics.h"
 #include "client/vehicles/aircraft/airplane/AirplaneController.h"
 #include "client/vehicles/aircraft/airplane/AirplaneEngine.h"

@@ -3,7 +3,7 @@
 #include "client/core/helpers/F.h"
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
-#include "client/vehicles/aircraft/Surroundings.h"
+#include "client/vehicles/Surroundings.h"
 #include "client/vehicles/aircraft/helicopter/PartControllers.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
