@@ -270,13 +270,13 @@ void MainCamera::UpdateFollowing(float deltaSeconds)
     m_TargetHelper->SetLocalPosition(m_FollowCamera.TrackedOffset);
 }
 
-/// 0 at rest and 1 at full speed, eased.
 Vec3 MainCamera::DrivenVelocity() const
 {
     const bool isDriving = m_Mode == CameraMode::Vehicle && Target() && FramingOf(m_Target).IsDrivenByLocalPlayer;
     return isDriving ? m_Target->Velocity() : Vec3();
 }
 
+/// 0 at rest and 1 at full speed, eased.
 float MainCamera::SpeedShare() const
 {
     const float forward = m_TargetTransform->InverseTransformDirection(DrivenVelocity()).z;

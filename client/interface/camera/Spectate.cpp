@@ -57,15 +57,21 @@ void Spectate::OnUpdate()
     if (!target || m_LoadingStatus == Loading)
         return;
 
+    // The player's own view needs nothing loaded, but an earlier target that the camera is still on does.
+    MainCamera& rig = MainCamera::Get();
+    if (m_LoadingStatus == None && rig.Target() == target && target != m_LastShown.Get())
+        return;
+
     // Also when it was made anew under the same id, which is followed without another wait.
     if (target != m_Target.Get())
         HoldTarget(*target);
 
-    MainCamera& rig = MainCamera::Get();
-    if (m_LoadingStatus == None)
+    if (m_LoadingStatus == None) {
         m_Loading = LoadSurroundings();
-    else if (rig.Target() != target)
+    } else if (rig.Target() != target) {
+        m_LastShown = target;
         rig.SetTarget(*target, m_Type == SpectateType::Vehicle ? CameraMode::Vehicle : CameraMode::Ped);
+    }
 }
 
 Entity* Spectate::GetTarget() const

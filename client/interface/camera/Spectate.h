@@ -42,6 +42,8 @@ private:
     SpectateType m_Type = SpectateType::Player;
     std::optional<std::uint16_t> m_TargetID;
     Handle<Entity> m_Target;
+    /// The last one that this handed to the camera.
+    Handle<Entity> m_LastShown;
     SpectateLoadingStatus m_LoadingStatus = SpectateLoadingStatus::None;
     Subscription m_TargetDestruction;
     Subscription m_GameReset;

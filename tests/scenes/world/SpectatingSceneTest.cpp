@@ -53,10 +53,12 @@ TEST_F(SpectatingScene, TheWorldStaysLoadedAroundATargetThatIsNamedTwiceOrMadeAn
     const auto hasGround = [&] { return Physics::CastRay(runway + Vec3(3, 5, 0), Axis::Down, 10.0f).has_value(); };
 
     Order({Rpc::ToggleSpectating, Payload().U8(1)});
-    Order(watch);
-    AwaitOrders();
-    game.Play(0.2f);
-    EXPECT_EQ(RecordCount(), 0u);
+    for (const Post& order : {Post(Rpc::SetSpectatePlayer, Payload().U16(Alice().ID())), watch}) {
+        Order(order);
+        AwaitOrders();
+        game.Play(0.5f);
+        EXPECT_EQ(RecordCount(), 0u) << "neither her own view nor an unknown player is reported";
+    }
 
     for (const std::vector<Post>& orders : {std::vector{joins, appears}, {watch}, {joins, appears}}) {
         for (const Post& order : orders)
