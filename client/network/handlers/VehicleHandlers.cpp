@@ -1,4 +1,3 @@
-#include "client/core/Game.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/WireSpace.h"
@@ -10,6 +9,7 @@
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
+#include "engine/base/Log.h"
 
 namespace Quarro::Network::RPCs {
 namespace {
@@ -50,8 +50,9 @@ void WorldVehicleAdd(PacketData& data)
                                      .LightDamageStatus = data.ReadByte(),
                                      .TireDamageStatus = data.ReadByte(),
                                      .AddSiren = data.ReadByte()};
+    Pools::Vehicles().Remove(params.ID);
     if (!Definitions::DefinitionDatabase::Get(params.Model))
-        Game::SendWarning("Vehicle model not found: {}", params.Model);
+        Log::Warning("Vehicle model not found: {}", params.Model);
     else if (Math::IsFinite(params.Position))
         Pools::Vehicles().Create(params);
 }

@@ -26,7 +26,9 @@ Task<SceneObject*> WaitForObject(std::uint16_t id)
 
 Task<SceneObject*> WaitForVehicle(std::uint16_t id)
 {
-    const auto vehicle = co_await Pools::Vehicles().GetWait(id, true);
+    // The object belongs to the id, so it also waits for a vehicle that takes the place of one still loading.
+    co_await Wait::Until([id] { return !Pools::Vehicles().Items().contains(id) || Pools::Vehicles().Get(id); });
+    const Entity* const vehicle = Pools::Vehicles().Get(id);
     co_return vehicle ? &vehicle->Object() : nullptr;
 }
 

@@ -11,15 +11,15 @@ ActorPool::ActorPool() : m_Parent(&SceneObject::Create("Actors")) {}
 
 void ActorPool::Create(const CreateActorParams& createParams)
 {
+    const auto id = static_cast<std::uint16_t>(createParams.ID);
+    Remove(id);
     const Definitions::PedDefinition* definition = Actor::GetDefinition(createParams.Skin);
     if (!definition)
         return;
 
-    const auto id = static_cast<std::uint16_t>(createParams.ID);
     SceneObject& object = SceneObject::Create(fmt::format("Actor {}", id), m_Parent.Get());
     object.SetLayer(Layer::Ped);
 
-    // Registered first, so that the new actor does not find its ground on the head of the one that it replaces.
     auto& actor = object.AddComponent<Actor>();
     Register(id, &actor);
 

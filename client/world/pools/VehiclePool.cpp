@@ -1,6 +1,5 @@
 #include "client/world/pools/VehiclePool.h"
 
-#include "client/core/helpers/F.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/aircraft/airplane/Airplane.h"
 #include "client/vehicles/aircraft/helicopter/Helicopter.h"
@@ -76,17 +75,17 @@ Routine VehiclePool::Build(PoolObject* slot, CreateVehicleParams createParams,
         co_return;
 
     SceneObject& object = model->Instantiate({}, {}, m_Parent.Get());
-    if (!object.IsActive()) {
+    auto* const modelData = object.GetComponent<Data::VehicleModelData>();
+    if (!modelData || !object.IsActive()) {
         Log::Warning("Attempt to create an invalid vehicle: {}", definition->Name);
         object.Destroy();
         co_return;
     }
 
-    auto& modelData = F::GetOrAddComponent<Data::VehicleModelData>(object);
-    Vehicles::VehicleManager::SetupObject(object, definition->Type, modelData);
+    Vehicles::VehicleManager::SetupObject(object, definition->Type, *modelData);
     BaseVehicle& vehicle = AddController(object, definition->Type);
     slot->GameHandle = &vehicle;
-    vehicle.Setup(createParams, *definition, modelData);
+    vehicle.Setup(createParams, *definition, *modelData);
     if (vehicle.IsDestroyed())
         co_return;
 
@@ -125,8 +124,14 @@ Task<Handle<BaseVehicle>> VehiclePool::GetWait(int id, bool onlyCreated) const
     const double deadline = Time::Now() + LongestWaitSeconds;
     const unsigned resets = m_Resets;
     const auto isVoid = [&] { return !Pools::Find() || m_Resets != resets; };
-    co_await Wait::Until([&] { return isVoid() || Get(id) || Time::Now() >= deadline; });
-    co_return isVoid() ? nullptr : Get(id);
+    co_await Wait::Until([&] { return isVoid() || Find(id) || Time::Now() >= deadline; });
+    if (isVoid())
+        co_return nullptr;
+
+    // What was meant for a vehicle that has been removed must not reach the next one to get its id.
+    const std::weak_ptr<PoolObject> slot = Find(id);
+    co_await Wait::Until([&] { return slot.expired() || Get(id) || Time::Now() >= deadline; });
+    co_return slot.expired() ? nullptr : Get(id);
 }
 
 BaseVehicle* VehiclePool::GetNearest(const Vec3& point, float maxDistance) const

@@ -43,8 +43,8 @@ public:
         return slot ? dynamic_cast<Kind*>(slot->GameHandle.Get()) : nullptr;
     }
 
-    /// Waits until the vehicle is built, and gives none after 10 s or a reset of the game. With `onlyCreated` an id
-    /// that is not registered gives none at once.
+    /// Waits until the vehicle is built, and gives none after 10 s, its removal or a reset of the game. With
+    /// `onlyCreated` an id that is not registered gives none at once.
     Task<Handle<BaseVehicle>> GetWait(int id, bool onlyCreated) const;
     /// Runs `change` once `GetWait` gives the vehicle, after all earlier changes to it. One that waits in vain is
     /// dropped with a warning.

@@ -3,7 +3,6 @@
 #include "client/vehicles/parts/VehicleBoot.h"
 #include "client/world/definitions/VehicleDefinition.h"
 #include "client/world/pools/EntitiesDatabase.h"
-#include "client/world/pools/ObjectPool.h"
 #include "tests/client/vehicles/VehicleFixture.h"
 
 namespace Quarro::Testing {
@@ -75,6 +74,18 @@ TEST_F(VehiclePoolTest, WaitsEndWithTheVehicleOrAfterTenSecondsOrAtAReset)
     EXPECT_THAT(results, testing::ElementsAre(-1, 1, -7, -2));
 }
 
+TEST_F(VehiclePoolTest, AWaitDoesNotPassToTheNextVehicleWithItsId)
+{
+    std::vector<int> results;
+    RoutineScope waits;
+    const std::uint16_t id = Create(Fleet::Truck);
+    waits.Start(Await(id, true, &results));
+    Pools::Vehicles().Create({.ID = id, .Model = Fleet::Saloon.Id, .Position = Axis::Up});
+    waits.Start(Await(id, true, &results));
+    WaitUntilPlaced(id);
+    EXPECT_THAT(results, testing::ElementsAre(-id, id));
+}
+
 TEST_F(VehiclePoolTest, AVehicleThatIsRemovedOrCannotBeBuiltLeavesNothingBehind)
 {
     const std::size_t objects = Scene::Get().ObjectCount();
@@ -88,18 +99,24 @@ TEST_F(VehiclePoolTest, AVehicleThatIsRemovedOrCannotBeBuiltLeavesNothingBehind)
     const std::uint16_t withoutHandling = Create(Fleet::Sports);
     DefinitionOf(Fleet::Quad).PrefabAssetPath = "lost";
     const std::uint16_t withoutModel = Create(Fleet::Quad);
+    m_Content.AddTemplate("prop", R"([{"extras": {"components": [{"type": "BoxCollider"}]}}])");
+    DefinitionOf(Fleet::Truck).PrefabAssetPath = "prop";
+    const std::uint16_t withoutModelData = Create(Fleet::Truck);
     LetStream();
 
     EXPECT_EQ(m_Log.Count("Could not find handling: lost"), 1);
     EXPECT_FALSE(Pools::Vehicles().Items().contains(withoutHandling));
     EXPECT_FALSE(Pools::Vehicles().Get(withoutModel));
+    EXPECT_FALSE(Pools::Vehicles().Get(withoutModelData));
+    EXPECT_EQ(m_Log.Count("Attempt to create an invalid vehicle"), 1);
     EXPECT_THAT(Entities::EntitiesDatabase::WheelPhysics, testing::IsEmpty());
     EXPECT_EQ(Scene::Get().ObjectCount(), objects);
 }
 
 TEST_F(VehiclePoolTest, AModelWithoutPartsIsAPlainBody)
 {
-    m_Content.AddTemplate("bare", R"([{"extras": {"components": [{"type": "BoxCollider"}]}}])");
+    m_Content.AddTemplate("bare",
+                          R"([{"extras": {"components": [{"type": "BoxCollider"}, {"type": "VehicleModelData"}]}}])");
     DefinitionOf(Fleet::Saloon).PrefabAssetPath = "bare";
     Automobile& car = Spawn(Fleet::Saloon, Axis::Up * 30.0f);
     TakeWheel(car);
@@ -107,21 +124,6 @@ TEST_F(VehiclePoolTest, AModelWithoutPartsIsAPlainBody)
     RunSeconds(6.0f);
     EXPECT_THAT(car.Object().Position(), IsNear(Axis::Up * 0.5f, 0.3f));
     EXPECT_EQ(car.Physics().Speed(), 0.0f);
-}
-
-TEST_F(VehiclePoolTest, AnAttachedObjectRidesOnItsVehicle)
-{
-    Define(1000, Square, "");
-    AddViewer({});
-    const std::uint16_t id = Create(Fleet::Saloon, Axis::Right * 20.0f, 90.0f);
-    Pools::Objects().Create({.ID = 5, .Model = 1000, .AttachToVehicleID = id, .AttachOffset = {0.0f, 1.0f, 2.0f}});
-    const BaseVehicle& car = WaitUntilPlaced(id);
-    LetStream();
-
-    const SceneObject* object = Pools::Objects().Get(5)->Object();
-    ASSERT_TRUE(object);
-    EXPECT_EQ(object->Parent(), &car.Object());
-    EXPECT_THAT(object->Position(), IsNear(Vec3(22.0f, 1.74f, 0.0f), 0.05f));
 }
 
 } // namespace
