@@ -2,6 +2,7 @@
 
 #include "client/core/Config.h"
 #include "client/core/Game.h"
+#include "client/core/helpers/F.h"
 #include "client/core/helpers/Utils.h"
 #include "client/core/input/MainControls.h"
 #include "client/core/loading/Loader.h"
@@ -74,7 +75,7 @@ void WebViewSystem::Initialize()
     self.ListenToWindow();
     self.Object().AddComponent<SoundModule>();
     self.Object().AddComponent<PageGestures>();
-    self.Object().AddComponent<NativeKeyboard>();
+    F::GetOrAddComponent<NativeKeyboard>(self.Object());
     SceneObject::Create("Controls", &self.Object()).AddComponent<OnScreenControls>();
 
     Load(LoadingType::BuiltIn);
