@@ -31,6 +31,7 @@ constexpr std::array FeatureNames = {
     "EMISSION_MAP", "REFLECTIONS",  "SHADOWS",       "CASCADES",          "SOFT_SHADOWS",
     "LAMPS",        "FOGGED",       "DAYLIT",        "SOFT_DISC",         "CLOUD",
     "SUN_TEXTURE",  "MOON_TEXTURE", "STARS_TEXTURE", "CUBEMAP_RENDERING", "POST_PROCESSING",
+    "VERTEX_LIT",   "NIGHT_SKY",
 };
 
 constexpr std::pair<const char*, Unit> SamplerUnits[] = {

@@ -34,6 +34,8 @@ enum : Features {
     StarsTexture = 1 << 17,
     CubemapRendering = 1 << 18,
     PostProcessing = 1 << 19,
+    VertexLit = 1 << 20,
+    NightSky = 1 << 21,
 };
 } // namespace Feature
 

@@ -91,7 +91,8 @@ void DrawList::Finish()
     m_BlendedBatches = MakeBatches(m_Blended);
     std::ranges::sort(m_SolidBatches, {}, [](const Batch& batch) {
         const State& state = batch.First->Common;
-        return std::tuple(state.Queue, state.Kind, state.Traits, batch.First->Distance, batch.First->Instance);
+        return std::tuple(state.Queue, state.Kind, state.Traits, state.IsTwoSided, batch.First->Distance,
+                          batch.First->Instance);
     });
 
     Gl::Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_SortedInstances);
@@ -192,8 +193,9 @@ void DrawList::Draw(std::span<const Batch> batches, Gl::Features lighting, const
     const Gl::Program* program = nullptr;
     for (const Batch& batch : batches) {
         const State& state = batch.First->Common;
-        if (!previous || previous->Kind != state.Kind || previous->Traits != state.Traits) {
-            program = &m_Device.Use(state.Kind, state.Traits | LightingFor(state.Kind, lighting));
+        if (!previous || previous->Kind != state.Kind || previous->Traits != state.Traits ||
+            previous->IsTwoSided != state.IsTwoSided) {
+            program = &UseProgram(state, lighting);
             if (setUp)
                 setUp(*program);
         }
@@ -213,6 +215,15 @@ void DrawList::Draw(std::span<const Batch> batches, Gl::Features lighting, const
         m_Device.Statistics.Vertices += batch.First->Vertices * batch.InstanceCount;
         previous = &state;
     }
+}
+
+const Gl::Program& DrawList::UseProgram(const State& state, Gl::Features lighting)
+{
+    // With no shadow, lamp or picture on it, a plain face is lit the same all over: its corners can do the work.
+    const bool isPlain = state.Kind == Shader::Lit && (state.Traits & ~Feature::Skinned) == 0 && !state.IsTwoSided;
+    if (isPlain && lighting == 0)
+        return m_Device.Use(Shader::Unlit, state.Traits | Feature::VertexLit | Feature::Fogged);
+    return m_Device.Use(state.Kind, state.Traits | LightingFor(state.Kind, lighting));
 }
 
 void DrawList::ApplyTextures(const State& state)

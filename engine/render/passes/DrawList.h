@@ -69,6 +69,7 @@ private:
     std::vector<Batch> MakeBatches(const std::vector<Item>& items);
 
     void Draw(std::span<const Batch> batches, Gl::Features lighting, const ProgramSetup& setUp);
+    const Gl::Program& UseProgram(const State& state, Gl::Features lighting);
     void ApplyTextures(const State& state);
     void ApplyRasterState(const State& state);
 

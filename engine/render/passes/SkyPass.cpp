@@ -25,7 +25,12 @@ constexpr SkyTexture SkyTextures[] = {
 
 const Gl::Program& UseSkybox(Gl::Device& device, const Material& skybox, const Material& globals)
 {
-    Gl::Features features = 0;
+    // "_MoonDirection" is the way that the moon's light travels.
+    const Vec3 toMoon = -Vec3(globals.GetVector("_MoonDirection"));
+    const float stars = skybox.GetFloat("_StarsIntensity");
+    const Vec2 radii = DiscRadius * Vec2(skybox.GetFloat("_SunScale"), skybox.GetFloat("_MoonScale"));
+
+    Gl::Features features = stars > 0.0f || toMoon.y > -radii.y ? Gl::Feature::NightSky : Gl::Features();
     for (const SkyTexture& slot : SkyTextures) {
         if (const std::shared_ptr<Texture> texture = skybox.GetTexture(slot.Name)) {
             device.Bind(slot.Unit, *texture, Gl::Sampling::Full);
@@ -34,10 +39,9 @@ const Gl::Program& UseSkybox(Gl::Device& device, const Material& skybox, const M
     }
 
     const Gl::Program& program = device.Use(Gl::Shader::Sky, features);
-    // "_MoonDirection" is the way that the moon's light travels.
-    program.Set("uToMoon", Vec4(-Vec3(globals.GetVector("_MoonDirection")), skybox.GetFloat("_MoonPhase")));
-    program.Set("uMoonColor", skybox.GetColor("_MoonColor").WithAlpha(skybox.GetFloat("_StarsIntensity")).ToVector());
-    program.Set("uDiscRadii", DiscRadius * Vec2(skybox.GetFloat("_SunScale"), skybox.GetFloat("_MoonScale")));
+    program.Set("uToMoon", Vec4(toMoon, skybox.GetFloat("_MoonPhase")));
+    program.Set("uMoonColor", skybox.GetColor("_MoonColor").WithAlpha(stars).ToVector());
+    program.Set("uDiscRadii", radii);
     return program;
 }
 

@@ -93,12 +93,13 @@ void main()
     // The air alone is for fog, and for reflections, which get their glint from the light itself.
 #ifndef CUBEMAP_RENDERING
     float clearSky = Saturate(direction.y * 60.0) * (1.0 - uFogColor.w);
-    if (uMoonColor.w > 0.0)
-        oColor.rgb += Stars(direction) * (uMoonColor.w * clearSky * Saturate(direction.y * 5.0));
+#ifdef NIGHT_SKY
+    oColor.rgb += Stars(direction) * (uMoonColor.w * clearSky * Saturate(direction.y * 5.0));
     if (distance(direction, uToMoon.xyz) < 1.1 * uDiscRadii.y) {
         vec4 moon = Moon(direction);
         oColor = mix(oColor, vec4(moon.rgb, 0.25), moon.a * clearSky);
     }
+#endif
     if (distance(direction, uToSun.xyz) < 1.1 * uDiscRadii.x) {
         vec4 sun = Sun(direction);
         oColor = mix(oColor, vec4(sun.rgb, 0.7), sun.a * clearSky);

@@ -1,4 +1,5 @@
 #include "Frame.glsl"
+#include "Ambient.glsl"
 #include "Placement.glsl"
 
 out vec3 vPosition;
@@ -20,6 +21,10 @@ void main()
     vPosition = vec4(aPosition, 1.0) * placement;
     vNormal = WorldNormal(placement);
     vColor = aColor * aTint;
+#ifdef VERTEX_LIT
+    vec3 incoming = Ambient(vNormal) + uLightColor.rgb * Saturate(dot(vNormal, uToLight.xyz));
+    vColor.rgb = ToDisplay(vColor.rgb * vColor.rgb * incoming);
+#endif
 #if defined(MAIN_TEXTURE) || defined(EMISSION_MAP) || defined(SOFT_DISC)
     vTexCoord = aTexCoord;
 #endif
