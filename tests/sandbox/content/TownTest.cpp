@@ -89,8 +89,11 @@ TEST_F(TownTest, StandsWhereTheLayoutSays)
         EXPECT_TRUE(Physics::Overlap(Physics::Sphere{spot.Position + Axis::Up * 2.1f, 2}).empty())
             << Describe(spot.Position);
     }
-    for (const Spot& mooring : Moorings)
-        EXPECT_TRUE(Physics::Overlap(Physics::Sphere{mooring.Position, 2}).empty()) << Describe(mooring.Position);
+    for (const Spot& mooring : Moorings) {
+        // In open water, but within a step of the jetty.
+        EXPECT_TRUE(Physics::Overlap(Physics::Sphere{mooring.Position, 1}).empty()) << Describe(mooring.Position);
+        EXPECT_FALSE(Physics::Overlap(Physics::Sphere{mooring.Position, 2}).empty()) << Describe(mooring.Position);
+    }
     for (const Ledge& ledge : ParkLedges)
         ExpectGroundAt(ledge.Foot + Vec3(0, ledge.Height, ledge.Depth / 2));
 
