@@ -14,6 +14,7 @@
 #include "sandbox/server/wire/Records.h"
 #include "tests/scenes/support/HeldKey.h"
 #include "tests/scenes/support/SceneFixture.h"
+#include "tests/scenes/vehicles/KeyboardDriver.h"
 #include "tests/scenes/vehicles/MotionWatch.h"
 #include "tests/support/Matchers.h"
 
@@ -52,38 +53,6 @@ protected:
     void WaitUntilDriving(const Automobile& car)
     {
         Client().WaitFor([&] { return car.IsDrivenByLocalPlayer() && car.EngineState(); }, "the engine to start");
-    }
-
-    /// Drives a lap by the keyboard alone, and gives the highest gear used.
-    int DriveRound(const Automobile& car, const Route& route)
-    {
-        HeldKey gas(Key::W);
-        HeldKey brake(Key::S);
-        HeldKey left(Key::A);
-        HeldKey right(Key::D);
-        float progress = 0.0f;
-        int topGear = 0;
-        while (progress < route.Length()) {
-            const auto steerAndCheck = [&] {
-                const Vec3 position = car.Object().Position();
-                while (glm::distance(route.At(progress), position) < 4.0f + 0.25f * car.Speed())
-                    progress += 0.5f;
-                const auto bearingTo = [&](float ahead) {
-                    const Vec3 aim = car.Object().InverseTransformPoint(route.At(progress + ahead));
-                    return glm::degrees(std::atan2(aim.x, aim.z));
-                };
-                const bool nearsCorner = std::abs(bearingTo(0.9f * car.Speed()) - bearingTo(0.0f)) > 4.0f;
-                const float wantedSpeed = nearsCorner ? 8.0f : 22.0f;
-                gas.Set(car.Speed() < wantedSpeed);
-                brake.Set(car.Speed() > wantedSpeed + 2.0f);
-                left.Set(bearingTo(0.0f) < car.SteerAngle() - 3.0f && bearingTo(0.0f) < -1.0f);
-                right.Set(bearingTo(0.0f) > car.SteerAngle() + 3.0f && bearingTo(0.0f) > 1.0f);
-                topGear = std::max(topGear, car.Physics().Transmission()->Gear());
-            };
-            const float goal = std::min(progress + 40.0f, route.Length());
-            Client().WaitFor([&] { return steerAndCheck(), progress >= goal; }, "the car to get on");
-        }
-        return topGear;
     }
 
     template <class Record>
@@ -131,7 +100,8 @@ TEST_F(DrivingScene, TwoPlayersGetInDriveRoundTheBlockAndGetOut)
 
     std::vector<Vec3> corners = Layout::DriveRoute(0, 0, 0, 0);
     corners.insert(corners.begin(), start);
-    EXPECT_GE(DriveRound(car, Route(corners)), 3);
+    const Route lap(corners);
+    EXPECT_GE(DriveAlong(game, car, lap, lap.Length()), 3);
     game.WaitForText("#speedometer", "km/h");
 
     game.Press(Key::Space);

@@ -6,9 +6,12 @@
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "engine/scene/SceneObject.h"
+#include "sandbox/content/town/Island.h"
 #include "sandbox/content/town/Layout.h"
+#include "sandbox/server/Route.h"
 #include "tests/scenes/support/HeldKey.h"
 #include "tests/scenes/support/SceneFixture.h"
+#include "tests/scenes/vehicles/KeyboardDriver.h"
 #include "tests/scenes/vehicles/MotionWatch.h"
 #include "tests/support/Matchers.h"
 
@@ -102,18 +105,12 @@ TEST_F(RidingScene, ABicycleHopsHigherTheLongerTheButtonWasHeld)
 TEST_F(RidingScene, AQuadClimbsTheHill)
 {
     GameClient& game = Join("Alice");
-    const Vec3 foot(Layout::HillTop.x - 12.0f, Layout::StreetHeight, Layout::Crossing(0, Layout::LastRow + 1).z);
-    const auto& quad = Mount<Quad>("quad", foot);
-    HeldKey gas(Key::W);
-    for (const float share : {0.3f, 0.6f, 0.9f}) {
-        const float height = Math::Lerp(foot.y, Layout::HillTop.y, share);
-        game.WaitFor(
-            [&] {
-                gas.Set(quad.Speed() < 12.0f);
-                return quad.Object().Position().y > height;
-            },
-            "the climb");
-    }
+    const std::vector<Vec3>& road = Island::HillRoad();
+    const auto& quad = Mount<Quad>("quad", road.front());
+    // A route closes on itself, and the road ends at the top.
+    const Sandbox::Server::Route route(road);
+    DriveAlong(game, quad, route, route.Length() - glm::distance(road.back(), road.front()) - 10.0f);
+    EXPECT_NEAR(quad.Object().Position().y, Layout::HillTop.y, 2.0f);
     EXPECT_GT(quad.Object().Up().y, 0.7f);
     game.TakePicture("riding-quad");
 }
