@@ -47,11 +47,19 @@ Task<HttpResponse> RequestWebConfig()
     }
 }
 
+bool IsOutdated(std::string_view requiredVersion)
+{
+    return Version(Config::ApplicationVersion()) < Version(requiredVersion);
+}
+
 /// Throws unless the block has all that loading and the menu will ask of it.
 void CheckVersionBlock(const Json& block)
 {
     const Json& platform = block.at(Config::Platform);
-    const Version lowestAllowed(platform.at("version").get<std::string>());
+    // A game that is too old is told so and reads no further: a block for retired versions need hold nothing else.
+    if (IsOutdated(platform.at("version").get<std::string>()))
+        return;
+
     if (!platform.at("resourcesVersion").is_number_integer() || !block.at("servers").is_object() ||
         !block.at("released").is_boolean())
         throw std::runtime_error("a member is of the wrong kind");
@@ -139,7 +147,7 @@ Routine Loader::Configure()
     co_await WebViewSystem::WaitForLoading(LoadingType::BuiltIn);
 
     const auto requiredVersion = PlatformInfo("version").get<std::string>();
-    if (Version(Config::ApplicationVersion()) < Version(requiredVersion))
+    if (IsOutdated(requiredVersion))
         LoadingPage::ShowOutdated(requiredVersion);
     else if (InstalledResources::ReadVersion() < PlatformInfo("resourcesVersion").get<std::int64_t>())
         UpdateResources();

@@ -86,9 +86,7 @@ TEST_F(LoaderTest, SaysSoWhenTheConfigurationIsNonsenseOrForOtherVersions)
         EXPECT_EQ(FirstWords(), Error("Не удалось загрузить конфигурацию")) << document;
     }
 
-    Json demanding = m_Host.Block();
-    demanding["Android"]["version"] = "99.1";
-    m_Web.Serve(Info, DumpJson({{"1.0", demanding}}));
+    m_Web.Serve(Info, R"({"1.0": {"Android": {"version": "99.1"}}})");
     EXPECT_EQ(FirstWords(), "App.showAlert('99.1')");
 }
 
