@@ -5,6 +5,8 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Text.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Window.h"
 
 #include <fmt/format.h>
 
@@ -102,6 +104,14 @@ void SmoothAxis(float& current, float target, float gravity)
 {
     const bool isReturning = current * target < 0.0f || std::abs(target) < std::abs(current);
     current = Math::MoveTowards(current, target, gravity * Time::Delta() * (isReturning ? 2.0f : 1.0f));
+}
+
+float GetScreenScale()
+{
+    const Vec2i screen(Window::Get().Size());
+    const Vec2i display = Display::Size().value_or(screen);
+    const int wholeTimes = (screen.x + screen.y) / (display.x + display.y);
+    return static_cast<float>(wholeTimes);
 }
 
 Waiting Delay(float seconds)
