@@ -3,6 +3,7 @@
 #include "client/audio/voice/AudioPlayback.h"
 #include "client/core/Config.h"
 #include "client/core/Game.h"
+#include "client/core/helpers/JSON.h"
 #include "client/core/helpers/Utils.h"
 #include "client/core/menu/Menu.h"
 #include "client/core/settings/AppliedGraphics.h"
@@ -75,7 +76,6 @@ void Settings::Apply()
         playback->UpdateVolume();
     Window::Get().SetVSync(Current().VSync);
     ApplyGraphics(Current());
-    UpdateClouds();
     if (WorldStream::Find()) {
         // One cell more than is drawn, so that things are there before they come into view.
         WorldStream::SetDistance(Current().DrawDistance + CellSize);
@@ -98,7 +98,7 @@ void Settings::RegisterBindings()
 
 void Settings::Save(const std::string& json)
 {
-    const SettingValues changed = PageSettings::Read(ParseJson(json), Current());
+    const SettingValues changed = PageSettings::Read(JSON::Parse(json).Read(), Current());
     if (changed.UpdateChannel != Current().UpdateChannel)
         ResetResourcesVersion();
 
@@ -107,6 +107,7 @@ void Settings::Save(const std::string& json)
     Preferences::Get().Flush();
     Apply();
     Menu::UpdateSettings();
+    JSON::Reset();
 }
 
 void Settings::SaveControls(const std::string& json)

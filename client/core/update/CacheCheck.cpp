@@ -1,7 +1,7 @@
 #include "client/core/update/CacheCheck.h"
 
+#include "client/core/helpers/Utils.h"
 #include "client/core/update/InstalledResources.h"
-#include "engine/base/Digest.h"
 
 #include <algorithm>
 #include <map>
@@ -50,7 +50,7 @@ std::vector<ResourceInfo> CheckCache(const fs::path& folder, const ResourceList&
     for (const ResourceInfo& file : list.Files) {
         progress.ThrowIfCancelled();
         if (present.contains(file.Path)) {
-            const bool isRight = Digest::Md5OfFile(folder / file.Path) == file.Hash;
+            const bool isRight = Utils::CalculateMD5(folder / file.Path) == file.Hash;
             progress.Report(++checked, list.Files.size());
             if (isRight)
                 continue;

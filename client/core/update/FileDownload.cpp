@@ -1,8 +1,8 @@
 #include "client/core/update/FileDownload.h"
 
+#include "client/core/helpers/Utils.h"
 #include "engine/async/Jobs.h"
 #include "engine/async/Wait.h"
-#include "engine/base/Digest.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/HttpClient.h"
@@ -23,7 +23,7 @@ void CheckStoredFile(const std::filesystem::path& file, std::int64_t size, const
         throw std::runtime_error("The file is missing");
     if (std::filesystem::file_size(file) != static_cast<std::uintmax_t>(size))
         throw std::runtime_error(WrongSize);
-    if (hash && !Text::EqualIgnoringCase(Digest::Md5OfFile(file), *hash))
+    if (hash && !Text::EqualIgnoringCase(Utils::CalculateMD5(file), *hash))
         throw std::runtime_error("Invalid file hash");
 }
 
