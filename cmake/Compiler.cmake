@@ -25,5 +25,5 @@ if(QUARRO_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
     add_library(sanitizer-defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
-    link_libraries(sanitizer-defaults $<TARGET_OBJECTS:sanitizer-defaults>)
+    link_libraries(sanitizer-defaults)
 endif()
