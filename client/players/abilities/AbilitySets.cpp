@@ -10,8 +10,8 @@
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/Moving.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
-#include "client/players/abilities/TakeDamage.h"
 #include "client/players/abilities/Swim.h"
+#include "client/players/abilities/TakeDamage.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
 
