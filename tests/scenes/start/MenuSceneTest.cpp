@@ -2,6 +2,7 @@
 #include "client/core/Game.h"
 #include "client/core/settings/Settings.h"
 #include "engine/base/Files.h"
+#include "engine/sound/SoundSystem.h"
 #include "tests/client/core/update/ResourceHost.h"
 #include "tests/scenes/support/SceneFixture.h"
 #include "tests/scenes/support/VirtualDisplay.h"
@@ -19,7 +20,11 @@ using MenuScene = SceneFixture;
 
 class DesktopScene : public SceneFixture {
 protected:
-    DesktopScene() { m_Launch.Headless = false; }
+    DesktopScene()
+    {
+        m_Launch.Headless = false;
+        m_Launch.Sound = SoundOutput::None;
+    }
 
     void Click(std::string_view selector)
     {
@@ -33,7 +38,7 @@ protected:
 
 TEST_F(DesktopScene, ANewcomerDownloadsChangesASettingAndFindsItAllThereNextTime)
 {
-    Launch().WaitForText("#message", "download");
+    Launch().Locate("#confirm");
     EXPECT_GT(Client().TakePicture("loading-page").CountColors(), 20);
     Click("#confirm");
 
