@@ -223,6 +223,7 @@ void CharacterMover::Move(float deltaSeconds)
         return;
 
     ComposeVelocity(deltaSeconds);
+    const Vec3 platformVelocityBefore = PlatformVelocity();
     const Vec3 start = RidePlatform(Position());
     GroundContact ground;
     if (RespondsToCollisions) {
@@ -238,9 +239,14 @@ void CharacterMover::Move(float deltaSeconds)
     m_PauseSecondsLeft = std::max(m_PauseSecondsLeft - deltaSeconds, 0.0f);
     const bool hasLanded = ground.IsWalkableGround() && !IsOnWalkableGround();
     ChangeGround(ground);
+    TakeFoothold();
+    // Whoever leaves a platform keeps its speed through the air, and gives it back on landing there again.
+    if (hasLanded)
+        m_Velocity = WithoutPart(m_Velocity, PlatformVelocity());
     if (IsHeldByGround())
         m_Velocity.y = m_AppliedOneMoveVelocity.y = 0.0f;
-    TakeFoothold();
+    else if (!m_Foothold.Platform)
+        m_Velocity += platformVelocityBefore;
     if (hasLanded)
         OnFoundGround.Raise(ground);
 }
@@ -314,6 +320,12 @@ void CharacterMover::Push(const RayHit& hit, float deltaSeconds) const
     // Part of a push off centre turns the body, so the whole shared mass would overshoot.
     const float impulse = Math::Clamp(closingSpeed * sharedMass / 2.0f, 0.0f, PushForce * deltaSeconds);
     other->AddForceAtPosition(-hit.Normal * impulse, hit.Point, ForceMode::Impulse);
+}
+
+Vec3 CharacterMover::PlatformVelocity() const
+{
+    const bool isRiding = m_Foothold.Platform && Position() == m_Foothold.WorldPosition;
+    return isRiding ? m_Foothold.Platform->PointVelocity(Position()) : Vec3(0.0f);
 }
 
 Vec3 CharacterMover::RidePlatform(Vec3 position)

@@ -108,6 +108,7 @@ private:
     Physics::CapsuleWalk WalkFrom(Vec3 feet, Physics::Filter obstacles) const;
     bool IsHeldByGround() const;
     void ComposeVelocity(float deltaSeconds);
+    Vec3 PlatformVelocity() const;
     Vec3 RidePlatform(Vec3 position);
     GroundContact Travel(Physics::CapsuleWalk& walk, float deltaSeconds) const;
     void RespondToObstructions(const Physics::CapsuleWalk& walk, float deltaSeconds);

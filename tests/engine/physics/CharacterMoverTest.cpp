@@ -207,6 +207,21 @@ TEST_F(CharacterMoverTest, ComesOutOfTheGroundAndNeverFallsThrough)
     }
 }
 
+TEST_F(CharacterMoverTest, AJumpOnAMovingPlatformLandsWhereItBegan)
+{
+    RigidBody& ferry = AddCrate(Origin + Vec3(0.0f, 1.0f, 0.0f), {4.0f, 0.2f, 4.0f});
+    ferry.SetKinematic(true);
+    Place({0.0f, 1.1f, 0.0f});
+    for (int step = 0; step < 60; ++step) {
+        ferry.MovePosition(ferry.Position() + Axis::Forward * 8.0f * StepSeconds);
+        if (step == 10)
+            Jump();
+        Walk({}, StepSeconds);
+    }
+    EXPECT_EQ(m_Landings, 1);
+    EXPECT_THAT(m_Mover.Position() - ferry.Position(), IsNear(Vec3(0.0f, 0.1f, 0.0f), 0.1f));
+}
+
 TEST_F(CharacterMoverTest, RidesAPlatformAndPushesACrateButNotACar)
 {
     RigidBody& lift = AddCrate(Origin + Vec3(0.0f, 1.0f, 0.0f), {4.0f, 0.2f, 4.0f});
