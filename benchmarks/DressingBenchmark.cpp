@@ -7,6 +7,7 @@
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
 #include "engine/render/Renderer.h"
+#include "engine/sound/SoundSystem.h"
 #include "sandbox/content/vehicles/Fleet.h"
 #include "sandbox/content/vehicles/Tuning.h"
 #include "tests/scenes/world/Sightseeing.h"
@@ -38,6 +39,7 @@ protected:
         });
         Client().FastForward(0.1f);
         Renderer::Get().CapturePicture();
+        m_MostSounds = std::max(m_MostSounds, CountSounds());
 
         for (int index = 0; index < CarsAtOnce; ++index)
             Pools::Vehicles().Remove(FirstId + index);
@@ -62,6 +64,10 @@ protected:
         const RenderStatistics held = Renderer::Get().Statistics();
         return static_cast<double>(held.Textures + held.Materials + held.Meshes);
     }
+
+    static double CountSounds() { return static_cast<double>(SoundSystem::Get().PlayingSources()); }
+
+    double m_MostSounds = 0.0;
 };
 
 TEST_F(DressingBenchmark, AThousandCarsLeaveNothingBehind)
@@ -75,12 +81,15 @@ TEST_F(DressingBenchmark, AThousandCarsLeaveNothingBehind)
     ShowCars();
     ShowCars();
     const double resources = CountGpuResources();
+    const double sounds = CountSounds();
     const double megabytes = ResidentMegabytes();
 
     for (int cars = 0; cars < 1000; cars += CarsAtOnce)
         ShowCars();
     ReportFigure("textures, materials and meshes left by 1,000 dressed cars", CountGpuResources() - resources,
                  AtMost(0), "");
+    EXPECT_GT(m_MostSounds, sounds) << "no engine was heard";
+    ReportFigure("sound sources left by 1,000 dressed cars", CountSounds() - sounds, AtMost(0), "");
     ReportFigure("memory left by 1,000 dressed cars", ResidentMegabytes() - megabytes, AtMost(10), "MB");
 }
 

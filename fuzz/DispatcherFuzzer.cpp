@@ -6,6 +6,7 @@
 #include "client/core/Game.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/raknet/RakNetClient.h"
+#include "engine/sound/SoundSystem.h"
 #include "tests/scenes/support/SceneFixture.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -22,7 +23,7 @@ constexpr const char* NickName = "Fuzzer";
 /// By then little is left of the world that the server built.
 constexpr int InputsPerSession = 200;
 
-enum class Move { Rpc, CustomRpc, SyncPacket, AnyPacket, Frames, kMaxValue = Frames };
+enum class Move { Rpc, CustomRpc, SyncPacket, AnyPacket, Voice, Frames, kMaxValue = Frames };
 enum class Field { Id, WideId, Model, Place, Number, Byte, Bit, Name, Raw, kMaxValue = Raw };
 
 /// Random bytes seldom name a thing that exists, so payloads are strung together from likely fields.
@@ -92,12 +93,27 @@ void DispatchPacket(const Payload& payload)
     Guarded([&] { Game::Network().PacketReceive(id, data); });
 }
 
+/// Chance alone would rarely name an open stream and a length that fits.
+void DispatchVoice(FuzzedDataProvider& input)
+{
+    constexpr int Handle = 1;
+    const auto message = [](Network::RPC_CustomType type) {
+        const auto id = static_cast<std::uint8_t>(PacketType::ID_CUSTOM_RPC);
+        return Payload().U8(id).U16(static_cast<std::uint16_t>(type)).I32(Handle);
+    };
+    const auto packet = input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange<std::size_t>(0, 512));
+    DispatchPacket(message(Network::RPC_CustomType::AudioStreamOpen).Float(1.0f).Bit(false).U8(0).U8(0));
+    DispatchPacket(message(Network::RPC_CustomType::AudioData).I32(static_cast<int>(packet.size())).Raw(packet));
+}
+
 class FuzzedGame final : public SceneFixture {
 public:
     FuzzedGame()
     {
         Log::SetConsoleEnabled(false);
         m_ServerOptions = {.Bots = 4};
+        // Without an output, voice packets would be dropped before they reach the decoder.
+        m_Launch.Sound = SoundOutput::Loopback;
         Join(NickName);
     }
 
@@ -133,6 +149,9 @@ private:
             break;
         case Move::AnyPacket:
             DispatchPacket(WithFields({}, input));
+            break;
+        case Move::Voice:
+            DispatchVoice(input);
             break;
         case Move::Frames:
             Client().FastForward(Game::DefaultFixedTimestep * static_cast<float>(input.ConsumeIntegralInRange(1, 3)));
