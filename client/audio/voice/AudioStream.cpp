@@ -60,6 +60,7 @@ void AudioStream::SetAttachPosition(const Vec3& position)
         return;
     m_AttachType = Quarro::AttachType::Position;
     BASS::ChannelSet3DPosition(m_BASS_Handle, position, {}, {});
+    BASS::Apply3D();
 }
 
 void AudioStream::SetAttachPlayerIndex(std::uint16_t playerIndex)
@@ -69,6 +70,7 @@ void AudioStream::SetAttachPlayerIndex(std::uint16_t playerIndex)
     m_AttachType = Quarro::AttachType::Player;
     m_PlayerIndex = playerIndex;
     StickToPlayer();
+    BASS::Apply3D();
 }
 
 void AudioStream::StickToPlayer()
