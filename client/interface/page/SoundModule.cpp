@@ -5,6 +5,7 @@
 #include "engine/async/Jobs.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "engine/html/LocalFiles.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/AudioClip.h"
@@ -39,11 +40,9 @@ Task<std::string> Download(std::string address)
 
 Task<std::string> ReadFromPageFolder(std::string path)
 {
-    const std::string relative = Text::ReplaceAll(path, "uiresources/", "");
-    // A leading slash means the page's own root, as it does to the page.
-    const auto file = Files::Inside(Config::WebViewPath(), relative.substr(relative.starts_with('/')));
+    const auto file = LocalFiles::FindInside(Config::WebViewPath(), Text::ReplaceAll(path, "uiresources/", ""));
     if (!file)
-        throw std::runtime_error("it lies outside the page's folder");
+        throw std::runtime_error("it is missing or lies outside the page's folder");
     co_return co_await Jobs::Run([file = *file] { return Files::Read(file); });
 }
 

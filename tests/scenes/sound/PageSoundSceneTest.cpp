@@ -29,9 +29,11 @@ TEST_F(PageSoundScene, SoundsPlayReportTheirEndAndStayInsideThePagesFolder)
 
     std::filesystem::copy(Config::WebViewPath() / "sounds/click.wav", Config::ResourcesPath() / "secret.wav");
     create(11, "../secret.wav", false);
-    create(12, "sounds/click.wav", true);
+    std::filesystem::create_symlink(Config::ResourcesPath() / "secret.wav", Config::WebViewPath() / "link.wav");
+    create(14, "link.wav", false);
+    create(12, "menu/../sounds/click.wav", true);
     game.WaitFor(
-        [&] { return m_Log.Count("outside the page's folder") == 1 && SoundSystem::Get().PlayingSources() == 1; });
+        [&] { return m_Log.Count("outside the page's folder") == 2 && SoundSystem::Get().PlayingSources() == 1; });
     game.Play(0.5f);
     game.Evaluate("quarro.emit('Sound_Destroy', 12)");
     game.WaitFor([] { return SoundSystem::Get().PlayingSources() == 0; }, "the loop to be stopped");
