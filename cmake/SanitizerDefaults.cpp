@@ -30,3 +30,9 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:swrast_dri\n"
            "called_from_lib:libopenal\n";
 }
+
+/// Libraries stay loaded. What a graphics driver holds in its globals would read as a nameless leak once it was gone.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
