@@ -201,15 +201,17 @@ TEST_F(FlyingTest, TheGearMovesOnlyForThePilotInFreeAirAndTheAileronsPartWays)
 TEST_F(FlyingTest, AModelThatLacksPartsWarnsOnceAndMovesAsFarAsItCan)
 {
     const auto bareAeroplane = [](std::string_view engineName) {
-        return R"([{"children": [1, 2, 3, 4, 5, 6, 7], "extras": {"components": [{"type": "BoxCollider", "size": [4, 0.5, 4]}]}},
+        return R"([{"children": [1, 2, 3, 4, 5, 6, 7], "extras": {"components": [
+                {"type": "BoxCollider", "size": [4, 0.5, 4]}, {"type": "VehicleModelData"}]}},
             {"name": "misc_a"}, {"name": "gear_l"}, {"name": "gear_r"},
             {"name": "wheel_rf_dummy", "mesh": 0, "translation": [0, -0.8, 3]},
             {"name": "wheel_lb_dummy", "translation": [1, -0.8, 0]},
             {"name": "wheel_rb_dummy", "translation": [-1, -0.8, 0]}, {"name": ")" +
                std::string(engineName) + "\"}]";
     };
-    Remodel(Fleet::Helicopter,
-            R"([{"mesh": 0, "extras": {"components": [{"type": "BoxCollider", "size": [2, 2, 4]}]}}])");
+    Remodel(
+        Fleet::Helicopter,
+        R"([{"mesh": 0, "extras": {"components": [{"type": "BoxCollider", "size": [2, 2, 4]}, {"type": "VehicleModelData"}]}}])");
     Helicopter& helicopter = Spawn<Helicopter>(Fleet::Helicopter, {-50, 0, 0});
     Remodel(Fleet::Aeroplane, bareAeroplane("engine"));
     Airplane& wingless = Spawn<Airplane>(Fleet::Aeroplane);
@@ -230,7 +232,7 @@ TEST_F(FlyingTest, AModelMayBringInstrumentsATankLightsAndCameras)
 {
     Remodel(Fleet::Aeroplane, R"([
         {"children": [1, 2, 3], "extras": {"components": [
-            {"type": "BoxCollider", "size": [2, 2, 6]}, {"type": "AirplaneInformation"},
+            {"type": "BoxCollider", "size": [2, 2, 6]}, {"type": "VehicleModelData"}, {"type": "AirplaneInformation"},
             {"type": "AirplaneFuelTank", "fuelCapacity": 10},
             {"type": "AirplaneLightManager", "lights": [1]}, {"type": "AirplaneCameraManager", "cameras": [2, 3]}]}},
         {"name": "beacon", "extras": {"components": [{"type": "Light", "intensity": 8},
