@@ -9,6 +9,7 @@
 #include "sandbox/content/vehicles/Fleet.h"
 #include "sandbox/content/vehicles/PartSounds.h"
 #include "sandbox/content/vehicles/Tuning.h"
+#include "sandbox/content/weapons/Weapons.h"
 
 #include <future>
 #include <vector>
@@ -31,6 +32,10 @@ constexpr Generator Generators[] = {
     AddMainData,
     AddTown,
     AddPeople,
+    AddWeapons,
+    AddWeaponClips,
+    AddWeaponSounds,
+    AddShotEffects,
     AddSea,
     AddAmbience,
     AddClouds,

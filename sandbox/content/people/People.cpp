@@ -75,20 +75,6 @@ Sound Footstep(float pitch, std::uint64_t seed)
     return step.Fade(0.002f, 0.03f).Normalize(0.55f);
 }
 
-/// Every player starts with bare hands.
-void AddFist(ContentSet& content)
-{
-    const Json fist = {{"type", "Melee"},
-                       {"slot", 0},
-                       {"useAmmo", false},
-                       {"soundGroup", "Fist"},
-                       {"animGroups", Json::array({"Fist"})}};
-    content.AddJson("Assets/Data/Items.json", {{"Weapons", {{"Fist", fist}}}});
-    content.AddJson("Assets/Data/ItemAnimationGroups.json",
-                    {{"Fist", {{"animations", {{"Idle", "Common/ped/idle"}, {"Hit", "Common/ped/hit_front"}}}}}});
-    content.AddJson("Assets/Data/ItemSoundGroups.json", {{"Fist", Json::object()}});
-}
-
 } // namespace
 
 void AddPeople(ContentSet& content)
@@ -96,7 +82,6 @@ void AddPeople(ContentSet& content)
     AddPeds(content);
     AddWalkStyles(content);
     AddClips(content);
-    AddFist(content);
     content.AddSound("Assets/Sounds/Ped/Left Footsteps.wav", Footstep(1.0f, 11));
     content.AddSound("Assets/Sounds/Ped/Right Footsteps.wav", Footstep(1.12f, 23));
 }

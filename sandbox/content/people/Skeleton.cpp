@@ -53,6 +53,14 @@ SkeletonPose ToSkeletonPose(const JointTurns& turns, Vec3 rootPosition, Vec3 pel
     return pose;
 }
 
+Vec3 PositionOf(const SkeletonPose& pose, Joint joint)
+{
+    Vec3 position(0.0f);
+    for (; joint != RootJoint; joint = Describe(joint).Parent)
+        position = pose[joint].Position + pose[joint].Rotation * position;
+    return pose[RootJoint].Position + pose[RootJoint].Rotation * position;
+}
+
 SkeletonPose RestPose()
 {
     return ToSkeletonPose({}, Describe(RootJoint).Position, Describe(Pelvis).Position);

@@ -70,6 +70,9 @@ using JointTurns = std::array<Quat, JointCount>;
 /// The parent-relative pose of a body whose root and pelvis stand at the given points.
 SkeletonPose ToSkeletonPose(const JointTurns& turns, Vec3 rootPosition, Vec3 pelvisPosition);
 
+/// Where a joint is in the model's space.
+Vec3 PositionOf(const SkeletonPose& pose, Joint joint);
+
 SkeletonPose RestPose();
 
 } // namespace Quarro::Sandbox::People

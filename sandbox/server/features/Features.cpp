@@ -21,6 +21,7 @@ void AddFeatures(Realm& realm)
 
     // Fighting
     AddHealth(realm);
+    AddArmoury(realm);
 
     // Vehicles
     AddGarage(realm);

@@ -26,6 +26,7 @@ void AddGestures(Realm& realm);
 
 // Fighting
 void AddHealth(Realm& realm);
+void AddArmoury(Realm& realm);
 
 // Vehicles
 void AddGarage(Realm& realm);

@@ -8,6 +8,7 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/render/Camera.h"
 #include "sandbox/content/people/People.h"
+#include "sandbox/content/weapons/Weapons.h"
 
 namespace Quarro::Testing {
 namespace {
@@ -89,7 +90,9 @@ bool RigFixture::CanWalk()
 void RigFixture::LoadPeople()
 {
     Sandbox::ContentSet people;
-    Sandbox::AddPeople(people);
+    for (const auto add : {Sandbox::AddPeople, Sandbox::AddWeapons, Sandbox::AddWeaponClips, Sandbox::AddWeaponSounds,
+                           Sandbox::AddShotEffects})
+        add(people);
     for (const auto& [address, bytes] : people.Assets())
         m_Content.Add(address, bytes);
 

@@ -9,14 +9,6 @@
 namespace Quarro::Sandbox::People {
 namespace {
 
-Vec3 PositionOf(const SkeletonPose& pose, Joint joint)
-{
-    Vec3 position(0.0f);
-    for (; joint != RootJoint; joint = Describe(joint).Parent)
-        position = pose[joint].Position + pose[joint].Rotation * position;
-    return pose[RootJoint].Position + pose[RootJoint].Rotation * position;
-}
-
 TEST(Gait, APlantedFootNeitherSlidesNorLeavesTheGround)
 {
     constexpr int Samples = 100;
