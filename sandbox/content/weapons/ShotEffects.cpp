@@ -58,7 +58,7 @@ Json Spray(const char* material, Color color, int count, float angle)
                  {{"color", JsonOf(color)},
                   {"lifetime", {0.2, 0.45}},
                   {"speed", {1.5, 4}},
-                  {"size", {0.025, 0.055}},
+                  {"size", {0.05, 0.09}},
                   {"angle", angle},
                   {"gravity", 1}});
 }
@@ -95,7 +95,7 @@ void AddShotEffects(ContentSet& content)
         const Color blood = Shade(Palette::Red, 0.75f);
         const float angle = 25.0f + 10.0f * static_cast<float>(variant);
         AddEffect(content, fmt::format("ShotImpact/Blood_{}", variant),
-                  {Cloud(blood.WithAlpha(0.7f), 3, 0.2f, 0.3f), Spray(PuffMaterial, blood, 6 + 2 * variant, angle)});
+                  {Cloud(blood, 5, 0.4f, 0.4f), Spray(PuffMaterial, blood, 6 + 2 * variant, angle)});
     }
 }
 
