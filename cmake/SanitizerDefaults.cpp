@@ -16,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libWPEWebKit\n"
            "leak:libWPEBackend\n"
+           "leak:libdbus-1\n"
            "leak:libEGL_mesa\n"
            "leak:swrast_dri\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/helpers/ScriptOrder.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Component.h"
 
@@ -12,6 +13,8 @@ namespace Quarro::Vehicles {
 /// but its own wheel or vehicle, so the outcome is the same on any number of threads.
 class WheeledVehiclePhysicsSystem final : public Component {
 public:
+    static constexpr int HookOrder = ScriptOrder(1);
+
     void OnFixedUpdate() override;
     void OnUpdate() override;
 

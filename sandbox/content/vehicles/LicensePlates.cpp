@@ -70,9 +70,9 @@ void AddLicensePlates(ContentSet& content)
     content.AddJson("Assets/Materials/Common/License Plates/Transparent.mat", {{"blend", "Alpha"}});
 
     // Free fonts that every installation has stand in under the names that the client asks for.
-    const std::filesystem::path fonts = "/usr/share/fonts/truetype/dejavu";
-    content.Add("Assets/Fonts/RoadNumbers2.0.ttf", Files::Read(fonts / "DejaVuSansMono-Bold.ttf"));
-    content.Add("Assets/Fonts/Roboto-Medium.ttf", Files::Read(fonts / "DejaVuSans.ttf"));
+    const std::filesystem::path fonts = "/usr/share/fonts/truetype";
+    content.Add("Assets/Fonts/RoadNumbers2.0.ttf", Files::Read(fonts / "liberation/LiberationSansNarrow-Bold.ttf"));
+    content.Add("Assets/Fonts/Roboto-Medium.ttf", Files::Read(fonts / "dejavu/DejaVuSans.ttf"));
 }
 
 } // namespace Quarro::Sandbox

@@ -3,8 +3,13 @@
 #include "client/core/helpers/DelayedDestroy.h"
 #include "client/core/helpers/Identificators.h"
 #include "client/core/helpers/PID.h"
+#include "client/core/helpers/TransformEx.h"
 #include "client/core/helpers/Utils.h"
 #include "client/core/helpers/Vector3Ex.h"
+#include "client/core/helpers/general/Rectangles.h"
+#include "client/core/helpers/general/Sequences.h"
+#include "client/core/helpers/general/Transforms.h"
+#include "client/core/helpers/general/Values.h"
 #include "engine/base/Files.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/RuntimeFixture.h"
@@ -102,6 +107,20 @@ TEST_F(SceneHelpers, AShellEnablesOnlyWhatIsActiveAndNotCulled)
     EXPECT_FALSE(lamp.IsEnabled());
     shell.SetCulled(false);
     EXPECT_TRUE(lamp.IsEnabled());
+}
+
+TEST(GeneralHelpers, RectanglesSequencesAndDirections)
+{
+    const Rect square{0, 0, 4, 4};
+    EXPECT_EQ(F::Intersection(square, {2, 3, 9, 9}), (Rect{2, 3, 2, 1}));
+    EXPECT_EQ(F::Intersection(square, {5, 5, 1, 1}).Size(), Vec2());
+    EXPECT_EQ(F::Normalized({1, 2, 2, 2}, square), (Rect{0.25f, 0.5f, 0.5f, 0.5f}));
+
+    EXPECT_EQ(F::DistinctBy(std::vector{3, 13, 4}, [](int n) { return n % 10; }), (std::vector{3, 4}));
+    EXPECT_EQ(F::MaxAbs(std::vector{2.0f, -5.0f, 5.0f}), -5.0f);
+    EXPECT_EQ(F::FromHex<int>("fF"), 255);
+
+    EXPECT_NEAR(F::ClampDirection({1, 0, 0}, {0, 0, 1}, 30.0f).x, 0.5f, 1e-4f);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "client/players/rig/Character.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
+#include "engine/async/Time.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/scenes/support/SceneFixture.h"
 
@@ -50,6 +52,25 @@ struct Act {
     const char* Name;
     std::vector<Key> Keys;
     void (*See)(GameClient&);
+    /// It is over in a moment, which a slow watcher may miss, so it is done again and again.
+    bool IsRepeated = false;
+};
+
+/// Presses keys anew twice a second.
+struct Drummer : Component {
+    void OnUpdate() override
+    {
+        if (Time::Now() < NextBeat)
+            return;
+        NextBeat = Time::Now() + 0.25;
+        IsDown = !IsDown;
+        for (const Key key : Keys)
+            Window::Get().Inject(KeyEvent{.Code = key, .Pressed = IsDown});
+    }
+
+    std::vector<Key> Keys;
+    double NextBeat = 0.0;
+    bool IsDown = true;
 };
 
 const Act Acts[] = {
@@ -64,7 +85,8 @@ const Act Acts[] = {
                         other.Object().Position().y > SquareHeight + 0.25f;
              },
              "the other player to leave the ground");
-     }},
+     },
+     true},
     {"sprint", {Key::Space, Key::W}, [](GameClient& game) { SeeStride(game, 5.5f, 12.0f); }},
     {"crouch",
      {Key::C},
@@ -80,13 +102,17 @@ void Begin(GameClient& game, const Act& act)
 {
     for (const Key key : act.Keys)
         game.Press(key);
+    if (act.IsRepeated)
+        Pools::Players().LocalPlayer().Object().AddComponent<Drummer>().Keys = act.Keys;
 }
 
 void End(GameClient& game, const Act& act)
 {
+    const Players::LocalPlayer& player = Pools::Players().LocalPlayer();
+    if (auto* drummer = player.Object().GetComponent<Drummer>())
+        drummer->Destroy();
     for (const Key key : act.Keys)
         game.Release(key);
-    const Players::LocalPlayer& player = Pools::Players().LocalPlayer();
     game.WaitFor(
         [&] { return glm::length(player.Velocity()) < 0.1f && !player.Controller()->IsAbilityTypeActive<Jump>(); },
         "the player to come to rest");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Rect.h"
+#include "engine/ui/UiElement.h"
 
 namespace Quarro::F {
 
@@ -52,6 +53,12 @@ inline Rect Intersection(const Rect& rect, const Rect& other)
 inline Rect Normalized(const Rect& rect, const Rect& outer)
 {
     return Rect::FromCorners((rect.Min() - outer.Min()) / outer.Size(), (rect.Max() - outer.Min()) / outer.Size());
+}
+
+/// The bounds of its corners, in its own space.
+inline Rect GetRect(UiElement& element)
+{
+    return Rect::FromCorners({}, element.Size());
 }
 
 } // namespace Quarro::F
