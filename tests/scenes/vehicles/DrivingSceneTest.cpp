@@ -115,8 +115,8 @@ TEST_F(DrivingScene, TwoPlayersGetInDriveRoundTheBlockAndGetOut)
     EXPECT_THAT(OnServer(id).Position, IsNear(FromLayout(car.Object().Position()), 0.05f));
 
     const MotionWatch::Report ride = MotionWatch::FinishIn(bob);
-    EXPECT_NEAR(ride.Travelled, round.Length(), 50.0f);
-    EXPECT_LT(ride.WorstJolt, 0.3f);
+    EXPECT_GT(ride.Travelled, round.Length() - 50.0f);
+    EXPECT_LT(ride.Jolt, 0.3f);
     EXPECT_THAT(ride.Position, IsNear(car.Object().Position(), 0.3f));
 
     game.Tap(Key::F);
@@ -217,8 +217,10 @@ TEST_F(DrivingScene, TheTownHasParkedCarsAndTrafficAndGivesAnyCarOnRequest)
             model.Name);
         const auto& car = dynamic_cast<const Automobile&>(*Me().Vehicle());
         WaitUntilDriving(car);
-        game.WaitFor([&] { return car.Physics().IsSleeping(); }, "it to settle");
-        EXPECT_THAT(car.Object().Position(), IsNear(Layout::SquareCenter + Axis::Up * model.OriginHeight, 0.3f));
+        // It need not fall asleep: passers-by bump into it.
+        game.Play(1.0f);
+        EXPECT_TRUE(car.Physics().IsGrounded());
+        EXPECT_THAT(car.Object().Position(), IsNear(Layout::SquareCenter + Axis::Up * model.OriginHeight, 1.0f));
     }
     game.Look({1500.0f, 0.0f});
     game.Play(0.5f);

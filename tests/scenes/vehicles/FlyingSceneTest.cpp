@@ -115,7 +115,7 @@ TEST_F(FlyingScene, AHelicopterLiftsOffHoldsItsHeightByTapsFliesAndLands)
 
     const MotionWatch::Report seen = MotionWatch::FinishIn(bob);
     EXPECT_GT(seen.Travelled, 35.0f);
-    EXPECT_LT(seen.WorstJolt, 0.3f);
+    EXPECT_LT(seen.Jolt, 0.3f);
     EXPECT_THAT(seen.Position, IsNear(helicopter.Object().Position(), 0.3f));
 }
 
@@ -167,7 +167,7 @@ TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
 
     const MotionWatch::Report seen = MotionWatch::FinishIn(bob);
     EXPECT_GT(seen.Travelled, 300.0f);
-    EXPECT_LT(seen.WorstJolt, 0.5f);
+    EXPECT_LT(seen.Jolt, 0.5f);
     game.TakePicture("flying-aeroplane");
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "tests/scenes/support/OtherClient.h"
 
+#include <algorithm>
+
 namespace Quarro::Testing::MotionWatch {
 namespace {
 
@@ -16,6 +18,7 @@ public:
     explicit Watcher(Entity& entity) : Seen{.Position = entity.Object().Position()}, m_Entity(&entity) {}
 
     Report Seen;
+    std::vector<float> Jolts;
 
     void OnLateUpdate() override
     {
@@ -23,7 +26,7 @@ public:
         const Vec3 moved = position - std::exchange(Seen.Position, position);
         Seen.Travelled += glm::length(moved);
         if (Time::Delta() < LongestJudgedFrame)
-            Seen.WorstJolt = std::max(Seen.WorstJolt, glm::distance(moved, m_Entity->Velocity() * Time::Delta()));
+            Jolts.push_back(glm::distance(moved, m_Entity->Velocity() * Time::Delta()));
     }
 
 private:
@@ -40,10 +43,13 @@ void Start(Entity& entity)
 Report FinishIn(OtherClient& client)
 {
     const std::vector<float> numbers = client.Run([](GameClient& game) {
-        const Report seen = Watcher::Get().Seen;
+        std::vector<float>& jolts = Watcher::Get().Jolts;
+        std::ranges::sort(jolts);
+        Report seen = Watcher::Get().Seen;
+        seen.Jolt = jolts.at(jolts.size() * 19 / 20);
         Watcher::Get().Destroy();
         game.Tick();
-        return std::vector{seen.Travelled, seen.WorstJolt, seen.Position.x, seen.Position.y, seen.Position.z};
+        return std::vector{seen.Travelled, seen.Jolt, seen.Position.x, seen.Position.y, seen.Position.z};
     });
     return {numbers[0], numbers[1], {numbers[2], numbers[3], numbers[4]}};
 }

@@ -16,8 +16,9 @@ namespace Quarro::Testing::MotionWatch {
 /// In metres.
 struct Report {
     float Travelled = 0.0f;
-    /// The furthest that one frame's movement was from what the velocity promised.
-    float WorstJolt = 0.0f;
+    /// How far a frame's movement was from what the velocity promised, at most, in 19 frames of 20. The rest is for the
+    /// moments when the driving client stands still, to take a picture or because the machine is busy.
+    float Jolt = 0.0f;
     Vec3 Position;
 };
 

@@ -72,7 +72,7 @@ TEST_F(RidingScene, AnotherPlayerSeesAMotorbikeLeanRoundTheSquare)
 
     const MotionWatch::Report seen = MotionWatch::FinishIn(bob);
     EXPECT_GT(seen.Travelled, 40.0f);
-    EXPECT_LT(seen.WorstJolt, 0.3f);
+    EXPECT_LT(seen.Jolt, 0.3f);
     game.TakePicture("riding-motorbike");
 }
 

@@ -187,7 +187,7 @@ TEST_F(WaterScene, EachBoatSailsAndSteersAndAnotherPlayerSeesItMoveSmoothly)
 
         const MotionWatch::Report voyage = MotionWatch::FinishIn(bob);
         EXPECT_GT(voyage.Travelled, 40.0f);
-        EXPECT_LT(voyage.WorstJolt, 0.3f);
+        EXPECT_LT(voyage.Jolt, 0.3f);
         EXPECT_THAT(voyage.Position, IsNear(boat.Object().Position(), 1.0f));
 
         // Only now, since drawing holds up this client and so the boat.
