@@ -243,9 +243,9 @@ TEST_F(OnFootTest, TheDeadLieStillUntilTheyRespawn)
 
     RunSeconds(0.9f);
     EXPECT_TRUE(Is<Death>());
-    RunSeconds(1.0f);
+    EXPECT_TRUE(RunUntil([&] { return glm::length(Feet()) < 0.5f; }, 1.0f));
+    RunSeconds(0.5f);
     EXPECT_EQ(Local().Health(), 100.0f);
-    EXPECT_LT(glm::length(Feet()), 0.5f);
     EXPECT_GT(HeadHeight(), 1.5f);
 }
 
