@@ -87,6 +87,12 @@ void NetworkClient::PacketReceive(PacketType id, PacketData& data)
     case PacketType::ID_PASSENGER_SYNC:
         OnPassengerSync(data);
         break;
+    case PacketType::ID_AIM_SYNC:
+        OnAimSync(data);
+        break;
+    case PacketType::ID_BULLET_SYNC:
+        OnBulletSync(data);
+        break;
 
     // Vehicles
     case PacketType::ID_UNOCCUPIED_SYNC:

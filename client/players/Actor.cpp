@@ -304,8 +304,9 @@ void Actor::TellMoverOfFreeze()
 
 bool Actor::FindGround(Vec3& position)
 {
-    const std::optional<RayHit> ground = Physics::CastRay({position.x, GroundSearchHeight, position.z}, Axis::Down,
-                                                          2.0f * GroundSearchHeight, {.Layers = LayerMask::All()});
+    const std::optional<RayHit> ground =
+        Physics::CastRay({position.x, GroundSearchHeight, position.z}, Axis::Down, 2.0f * GroundSearchHeight,
+                         {.Layers = ~LayerMask::Of(Layer::HitBox)});
     if (ground)
         position = ground->Point;
     return ground.has_value();

@@ -3,11 +3,16 @@
 #include "client/core/tasks/Intervals.h"
 #include "client/network/protocol/PacketType.h"
 #include "client/players/Player.h"
+#include "client/players/weapons/HitTargetType.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Quarro {
+struct RayHit;
+}
 
 namespace Quarro::Players {
 
@@ -58,6 +63,8 @@ public:
     void SetNetworkUpdateStatus(bool status) override;
     /// Sends the records that are due and have changed; with `force`, whether or not.
     void SendSyncData(bool force);
+    /// For each pellet of a shot. `hitInfo` is all zero for a miss.
+    void SendBulletSyncData(HitTargetType targetType, Vec3 origin, const RayHit& hitInfo) const;
 
     bool AllowedRecentering() const override;
 

@@ -7,8 +7,11 @@
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/LocalPlayer.h"
+#include "client/players/RemotePlayer.h"
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/Crouch.h"
+#include "client/players/abilities/Reload.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/animations/Animations.h"
 #include "client/players/items/WeaponConvertTable.h"
@@ -16,7 +19,10 @@
 #include "client/players/sync/SyncChanges.h"
 #include "client/players/sync/SyncEncoding.h"
 #include "client/vehicles/wheeled/Automobile.h"
+#include "client/world/objects/MapObjectReference.h"
 #include "engine/async/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -39,6 +45,12 @@ constexpr std::uint8_t AimCameraZoom = 63;
 constexpr float AimBend = -1.15f;
 
 constexpr std::uint16_t NoTarget = 65535;
+
+/// What a bullet record says was hit.
+constexpr std::uint8_t HitPlayer = 1;
+constexpr std::uint8_t HitObject = 3;
+/// Servers measure from a player's middle, this far above the feet.
+constexpr Vec3 PlayerCenter{0.0f, 1.0f, 0.0f};
 
 void SendSyncPacket(const PacketData& packet)
 {
@@ -128,7 +140,7 @@ double LocalPlayer::SecondsSinceLastRecord() const
 
 float LocalPlayer::AimSyncRate() const
 {
-    return IdleAimInterval;
+    return Controller() && Controller()->IsAbilityTypeActive<Aiming, Reload>() ? SyncInterval : IdleAimInterval;
 }
 
 template <class Record>
@@ -256,19 +268,40 @@ void LocalPlayer::SendAimSyncData()
         return;
 
     const SceneObject& camera = Camera::Main()->Object();
+    const bool isReloading = Controller() && Controller()->IsAbilityTypeActive<Reload>();
     const AimSyncData record{
         .CameraMode = AimCameraMode,
         .F1 = camera.Forward(),
         .Position = camera.Position(),
         .Z = (camera.Forward().y - Object().Forward().y) * AimBend,
         .CameraZoom = AimCameraZoom,
-        .WeaponState = WeaponState::MoreBullets,
+        .WeaponState = isReloading ? WeaponState::Reloading : WeaponState::MoreBullets,
     };
 
     PacketData packet(PacketType::ID_AIM_SYNC);
     SyncData::WriteAimPacket(packet, record);
     SendSyncPacket(packet);
     m_LastSendAimSyncTick = Time::UnscaledNow();
+}
+
+void LocalPlayer::SendBulletSyncData(HitTargetType targetType, Vec3 origin, const RayHit& hitInfo) const
+{
+    BulletSyncData record{.Origin = origin, .HitPosition = hitInfo.Point, .Offsets = {}, .WeaponID = WeaponID()};
+    if (targetType == HitTargetType::Common) {
+        const auto* object = hitInfo.Target->Object().GetComponentInParents<MapObjectReference>();
+        record.HitType = HitObject;
+        record.HitID = object ? object->ID : 0;
+    } else if (targetType == HitTargetType::Body) {
+        if (const auto* victim = hitInfo.Target->Object().GetComponentInParents<RemotePlayer>()) {
+            record.HitType = HitPlayer;
+            record.HitID = victim->ID();
+            record.Offsets = hitInfo.Point - victim->Object().Position() - PlayerCenter;
+        }
+    }
+
+    PacketData packet(PacketType::ID_BULLET_SYNC);
+    SyncData::WriteBulletPacket(packet, record);
+    SendSyncPacket(packet);
 }
 
 void LocalPlayer::OnWeaponsChanged(std::uint8_t slot)

@@ -1,12 +1,14 @@
 #include "client/players/Player.h"
 
 #include "client/core/helpers/F.h"
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/TakeDamage.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/items/WeaponConvertTable.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
+#include "client/players/weapons/Weapon.h"
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/parts/VehicleSeat.h"
 #include "client/world/definitions/BaseDefinition.h"
@@ -53,17 +55,37 @@ std::uint8_t Player::WeaponID() const
 void Player::UpdateWeapon()
 {
     const Items::WeaponInfo* weapon = m_Items.ActiveWeapon();
-    if (!Controller() || (m_WeaponModel && m_HeldWeapon == weapon))
+    if (!Controller() || (m_Weapon && &m_Weapon->Info() == weapon))
         return;
 
-    if (SceneObject* old = std::exchange(m_WeaponModel, nullptr).Get())
-        old->Destroy();
+    if (const Quarro::Weapon* old = std::exchange(m_Weapon, nullptr).Get())
+        old->Object().Destroy();
 
     SceneObject* hand = Controller()->BoneTransform(Bone::RightHand);
     if (weapon && weapon->Model && hand) {
-        m_WeaponModel = &MakeWeaponModel(*weapon, *hand);
-        m_HeldWeapon = weapon;
+        m_Weapon = &MakeWeaponModel(*weapon, *hand).AddComponent<Quarro::Weapon>();
+        m_Weapon->Initialize(*weapon, *this);
     }
+}
+
+Weapon* Player::Weapon() const
+{
+    return m_Weapon.Get();
+}
+
+bool Player::UseInstantHitWeapon() const
+{
+    return m_Weapon && m_Weapon->Info().WeaponType == Items::WeaponUseType::InstantHit;
+}
+
+bool Player::UseCamera() const
+{
+    return m_Weapon && m_Weapon->Info().WeaponType == Items::WeaponUseType::Camera;
+}
+
+bool Player::AllowedRecentering() const
+{
+    return !Controller() || !Controller()->IsAbilityTypeActive<Aiming>();
 }
 
 void Player::SetNetworkUpdateStatus(bool status)
@@ -164,7 +186,7 @@ void Player::OnDisable()
     Actor::OnDisable();
 
     // None of this may reach the next spawn.
-    m_WeaponModel.Reset();
+    m_Weapon.Reset();
     m_AttachedObjects.Clear();
     m_ActiveWaterObjects.clear();
     m_NetworkUpdate = true;

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace Quarro {
+class Weapon;
+}
+
 namespace Quarro::Vehicles {
 class VehicleSeat;
 }
@@ -40,6 +44,10 @@ public:
     std::uint8_t WeaponID() const;
     /// Makes the model in the right hand match the active weapon.
     virtual void UpdateWeapon();
+    /// Null with empty hands.
+    Quarro::Weapon* Weapon() const;
+    bool UseInstantHitWeapon() const;
+    bool UseCamera() const;
 
     /// Whether the player takes part in sync: not while getting into or out of a vehicle.
     bool NetworkUpdate() const { return m_NetworkUpdate; }
@@ -85,6 +93,9 @@ public:
     /// First ends a scripted animation, and leaves any vehicle.
     Task<void> SetPosition(Vec3 position, bool findHeight) override;
 
+    /// Not while aiming.
+    bool AllowedRecentering() const override;
+
     void OnDisable() override;
 
 protected:
@@ -102,8 +113,7 @@ private:
     std::optional<int> m_WaitingVehicle;
     EntityItems m_Items;
     AttachedObjects m_AttachedObjects{*this};
-    const Items::WeaponInfo* m_HeldWeapon = nullptr;
-    Handle<SceneObject> m_WeaponModel;
+    Handle<Quarro::Weapon> m_Weapon;
     /// A water that is destroyed leaves by its handle.
     std::vector<Handle<WaterArea>> m_ActiveWaterObjects;
     Subscription m_ActiveWeaponChange;

@@ -4,15 +4,19 @@
 #include "client/core/helpers/Utils.h"
 #include "client/interface/tags/ActorTags.h"
 #include "client/network/sync/SyncData.h"
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/Climbing.h"
 #include "client/players/abilities/Crouch.h"
 #include "client/players/abilities/Death.h"
+#include "client/players/abilities/Fire.h"
 #include "client/players/abilities/Jump.h"
+#include "client/players/abilities/Reload.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/items/WeaponConvertTable.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "client/players/sync/SyncEncoding.h"
+#include "client/players/weapons/Weapon.h"
 #include "client/vehicles/ships/AdvancedShipController.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/pools/PlayerPool.h"
@@ -129,6 +133,28 @@ void RemotePlayer::StorePassengerFullSyncData(const Network::PassengerSyncData& 
     SetHealth(record.Health);
     SetArmour(record.Armour);
     TakeSeat(record.VehicleID, record.SeatFlags);
+}
+
+void RemotePlayer::UpdateAimFromSyncData(const Network::AimSyncData& record)
+{
+    if (!NetworkUpdate() || !Controller())
+        return;
+
+    Character& character = *Controller();
+    character.GetAbility<Aiming>()->SetTarget(record.Position, record.F1);
+    if (record.WeaponState != Network::WeaponState::Reloading || !Weapon())
+        return;
+
+    if (Fire& fire = *character.GetAbility<Fire>(); fire.IsActive())
+        fire.RequestReload();
+    else if (character.StartAbility<Reload>() && character.IsAbilityTypeActive<Reload>())
+        Weapon()->AmmoInClip = 0;
+}
+
+void RemotePlayer::OnBulletSync(const Network::BulletSyncData& record)
+{
+    if (Controller())
+        Controller()->GetAbility<Fire>()->ReplayShot(record.Origin, record.HitPosition);
 }
 
 bool RemotePlayer::IsIn(std::uint16_t vehicleID) const

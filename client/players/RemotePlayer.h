@@ -37,6 +37,8 @@ public:
     /// These two also seat a player who is not in the vehicle that they name.
     void StoreDriveFullSyncData(const Network::DriveSyncData& record);
     void StorePassengerFullSyncData(const Network::PassengerSyncData& record);
+    void UpdateAimFromSyncData(const Network::AimSyncData& record);
+    void OnBulletSync(const Network::BulletSyncData& record);
 
     /// The player has reached a vehicle's door.
     void OnEnterVehicle(std::uint16_t vehicleID, bool isPassenger);

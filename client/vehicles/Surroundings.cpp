@@ -7,7 +7,9 @@ namespace Quarro::Vehicles {
 
 Physics::Filter SurroundingsOf(const SceneObject& vehicle)
 {
-    return {.Accept = [&vehicle](const Collider& collider) { return !collider.Object().IsUnder(vehicle); }};
+    // A bystander's hit boxes are nothing to stand on.
+    return {.Layers = LayerMask::Default() & ~LayerMask::Of(Layer::HitBox),
+            .Accept = [&vehicle](const Collider& collider) { return !collider.Object().IsUnder(vehicle); }};
 }
 
 std::optional<RayHit> FindSurfaceBelow(const SceneObject& vehicle, float distance)

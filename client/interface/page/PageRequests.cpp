@@ -8,6 +8,8 @@
 #include "client/network/NetworkClient.h"
 #include "client/network/Scripting.h"
 #include "client/players/LocalPlayer.h"
+#include "client/players/abilities/Aiming.h"
+#include "client/players/rig/Character.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "engine/platform/Links.h"
@@ -53,6 +55,12 @@ void NextWeapon()
         Pools::Players().LocalPlayer().Items().NextWeapon();
 }
 
+void SetAimMode(bool status)
+{
+    if (const Character* character = Pools::Find() ? Pools::Players().LocalPlayer().Controller() : nullptr)
+        character->GetAbility<Aiming>()->IsMobileAimMode = status;
+}
+
 } // namespace
 
 void BindPageRequests()
@@ -66,6 +74,7 @@ void BindPageRequests()
     WebViewSystem::RegisterForEvent("UploadPhotos", UploadPhotos);
     WebViewSystem::RegisterForEvent("SendKeyEvent", SendKeyEvent);
     WebViewSystem::RegisterForEvent("NextWeapon", NextWeapon);
+    WebViewSystem::RegisterForEvent("SetAimMode", SetAimMode);
     WebViewSystem::RegisterForEvent("SetVoiceRecord", VoiceChat::SetVoiceRecord);
     WebViewSystem::RegisterForEvent("OpenKeyboard", NativeKeyboard::OpenKeyboard);
     WebViewSystem::RegisterForEvent("SetCustomMediaFeature", WebViewSystem::SetCustomMediaFeature);

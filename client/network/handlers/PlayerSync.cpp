@@ -36,4 +36,14 @@ void OnPassengerSync(PacketData& data)
     HandOver(data, SyncData::ReadPassengerPacket, &RemotePlayer::StorePassengerFullSyncData);
 }
 
+void OnAimSync(PacketData& data)
+{
+    HandOver(data, SyncData::ReadAimPacket, &RemotePlayer::UpdateAimFromSyncData);
+}
+
+void OnBulletSync(PacketData& data)
+{
+    HandOver(data, SyncData::ReadBulletPacket, &RemotePlayer::OnBulletSync);
+}
+
 } // namespace Quarro::Network

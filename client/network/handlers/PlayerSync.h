@@ -9,5 +9,7 @@ class PacketData;
 void OnPlayerSync(PacketData& data);
 void OnVehicleSync(PacketData& data);
 void OnPassengerSync(PacketData& data);
+void OnAimSync(PacketData& data);
+void OnBulletSync(PacketData& data);
 
 } // namespace Quarro::Network

@@ -1,14 +1,18 @@
 #include "client/players/abilities/AbilitySets.h"
 
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AlignToPoint.h"
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/Climbing.h"
 #include "client/players/abilities/Crouch.h"
 #include "client/players/abilities/Death.h"
 #include "client/players/abilities/Fall.h"
+#include "client/players/abilities/Fire.h"
 #include "client/players/abilities/Jump.h"
+#include "client/players/abilities/Melee.h"
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/Moving.h"
+#include "client/players/abilities/Reload.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
 #include "client/players/abilities/Swim.h"
 #include "client/players/abilities/TakeDamage.h"
@@ -27,11 +31,15 @@ void AddPlayerAbilities(AbilityList& abilities, Character& character)
     abilities.Add<MoveToPoint>(character);
     abilities.Add<Drive>(character);
     abilities.Add<Climbing>(character);
+    abilities.Add<Fire>(character);
+    abilities.Add<Aiming>(character);
+    abilities.Add<Melee>(character);
     abilities.Add<Jump>(character);
     abilities.Add<Swim>(character);
     abilities.Add<Fall>(character);
     abilities.Add<Crouch>(character);
     abilities.Add<AnimationPlayback>(character);
+    abilities.Add<Reload>(character);
     abilities.Add<Moving>(character);
 }
 

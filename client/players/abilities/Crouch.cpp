@@ -2,6 +2,9 @@
 
 #include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
+#include "client/players/Player.h"
+#include "client/players/abilities/Aiming.h"
+#include "client/players/abilities/Fire.h"
 #include "client/players/abilities/Moving.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
@@ -33,7 +36,8 @@ void Crouch::StopInputRegistration(InputActions& actions)
 
 bool Crouch::CanStartAbility()
 {
-    return Mover().IsOnWalkableGround() && Owner().IsAbilityTypeActive<Moving>();
+    return Mover().IsOnWalkableGround() && Owner().IsAbilityTypeActive<Moving, Aiming>() &&
+           !Owner().IsAbilityTypeActive<Fire>() && !Owner().Player()->UseCamera();
 }
 
 void Crouch::AbilityStarted()
@@ -48,6 +52,8 @@ void Crouch::AbilityStarted()
 
 bool Crouch::CanStopAbility() const
 {
+    if (Owner().IsAbilityTypeActive<Fire>())
+        return false;
     return !IsLocalPlayer() || Time::UnscaledNow() - m_StartTime >= ShortestCrouchSeconds;
 }
 

@@ -3,9 +3,12 @@
 #include "client/core/Game.h"
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AnimationPlayback.h"
 #include "client/players/abilities/Crouch.h"
+#include "client/players/abilities/Melee.h"
 #include "client/players/abilities/MoveToPoint.h"
+#include "client/players/abilities/Reload.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
 #include "client/players/animations/CommonClips.h"
 #include "client/players/animations/WalkStyle.h"
@@ -49,6 +52,8 @@ void Moving::Start()
 
 bool Moving::CanStartAbility()
 {
+    if (Owner().IsAbilityTypeActive<Melee, Aiming, Reload>())
+        return false;
     const auto* playback = Owner().GetAbility<AnimationPlayback>();
     return !playback->IsActive() || playback->IsUpperBody();
 }

@@ -3,8 +3,11 @@
 #include "client/core/input/MainControls.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/players/Player.h"
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/Crouch.h"
 #include "client/players/abilities/Jump.h"
+#include "client/players/abilities/Melee.h"
+#include "client/players/abilities/Reload.h"
 #include "client/players/animations/CommonClips.h"
 #include "client/players/rig/Character.h"
 #include "client/world/water/SurfaceWaterDataProvider.h"
@@ -78,8 +81,8 @@ bool Swim::CanStartAbility()
 
 bool Swim::ShouldStopActiveAbility(const Ability& activeAbility) const
 {
-    // Its gravity would drag the swimmer down.
-    return activeAbility.Is<Crouch>();
+    // Their gravity would drag the swimmer down.
+    return activeAbility.Is<Crouch, Aiming, Melee, Reload>();
 }
 
 void Swim::AbilityStarted()

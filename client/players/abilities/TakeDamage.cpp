@@ -1,10 +1,14 @@
 #include "client/players/abilities/TakeDamage.h"
 
 #include "client/players/Player.h"
+#include "client/players/abilities/Fire.h"
+#include "client/players/abilities/Melee.h"
 #include "client/players/abilities/Moving.h"
 #include "client/players/items/ItemInfo.h"
 #include "client/players/rig/Character.h"
+#include "client/players/weapons/HitBox.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
@@ -15,14 +19,18 @@ namespace {
 HitReaction DescribeAttack(const Players::Player& attacker)
 {
     const Items::WeaponInfo* weapon = attacker.Items().ActiveWeapon();
-    if (!weapon)
+    const Character* rig = attacker.Controller();
+    if (!weapon || !rig)
         return {.Kind = Attack::Shove};
     if (weapon->WeaponType == Items::WeaponUseType::Camera)
         return {.Kind = Attack::Photo};
     if (weapon->WeaponType == Items::WeaponUseType::InstantHit)
-        return {.Kind = Attack::Shot};
+        return {.Kind = rig->GetAbility<Fire>()->State() == FireState::ButtKick ? Attack::Shove : Attack::Shot};
 
-    const Items::ItemAnimation* hit = weapon->GetAnimationInfo("Hit");
+    const Melee& melee = *rig->GetAbility<Melee>();
+    if (melee.IsAttackingOnMove())
+        return {.Kind = Attack::Shove};
+    const Items::ItemAnimation* hit = weapon->GetAnimationInfo("Hit", melee.AnimationIndex());
     return {.Kind = Attack::Strike, .StrikeClip = hit ? std::optional(hit->AssetPath) : std::nullopt};
 }
 
@@ -35,9 +43,11 @@ TakeDamage::TakeDamage()
                .DefaultUseRootMotionRotation = AbilityBoolOverride::True})
 {}
 
-void TakeDamage::OnTakeDamage(const Players::Player& playerWhoDamaged, const Collider* /*collider*/)
+void TakeDamage::OnTakeDamage(const Players::Player& playerWhoDamaged, const Collider* collider)
 {
     m_Reaction = DescribeAttack(playerWhoDamaged);
+    if (const BodyHitBox* hitBox = collider ? collider->Object().GetComponent<BodyHitBox>() : nullptr)
+        m_Reaction.Struck = hitBox->Bone;
     m_Reaction.Side =
         HitReaction::GetSide(Object().Forward(), playerWhoDamaged.Object().Position() - Object().Position());
     if (IsActive())

@@ -14,7 +14,6 @@ namespace {
 using Items::ItemInfo;
 using Items::ItemsData;
 using Items::WeaponInfo;
-using Items::WeaponConvertTable::Fist;
 
 int SaturatingSum(int a, int b)
 {
@@ -31,7 +30,7 @@ const WeaponInfo* AsWeapon(const ItemInfo* info)
 
 EntityItems::EntityItems()
 {
-    Add(Fist, 1);
+    Add(Items::WeaponConvertTable::Fist, 1);
 }
 
 EntityItems::~EntityItems()
@@ -92,14 +91,14 @@ void EntityItems::ChangeCount(const ItemInfo& info, int change)
     }
 
     holding->Count = SaturatingSum(holding->Count, change);
-    if (info.ID == Fist)
+    if (info.ID == Items::WeaponConvertTable::Fist)
         holding->Count = std::max(holding->Count, 1);
     if (holding->Count >= 1)
         return;
 
     Drop(info);
     if (const WeaponInfo* weapon = AsWeapon(&info); weapon && weapon->Slot == 0)
-        Add(Fist, 1);
+        Add(Items::WeaponConvertTable::Fist, 1);
 }
 
 void EntityItems::Drop(const ItemInfo& info)
@@ -112,7 +111,7 @@ void EntityItems::Drop(const ItemInfo& info)
 void EntityItems::RemoveWeapons()
 {
     for (const Holding& holding : std::vector(m_List)) {
-        if (holding.Item->Type == Items::ItemType::Weapon && holding.Item->ID != Fist)
+        if (holding.Item->Type == Items::ItemType::Weapon && holding.Item->ID != Items::WeaponConvertTable::Fist)
             Add(*holding.Item, -Count(*holding.Item));
     }
 }

@@ -33,6 +33,8 @@ public:
     const Items::WeaponInfo* ActiveWeapon() const { return m_ActiveWeapon; }
     void SetActiveWeapon(std::string_view id);
     const std::map<std::uint8_t, const Items::WeaponInfo*>& WeaponSlots() const { return m_WeaponSlots; }
+    /// What is in slot 0. Null only with a catalogue that has no fist.
+    const Items::WeaponInfo* Fist() const { return m_WeaponSlots.contains(0) ? m_WeaponSlots.at(0) : nullptr; }
 
     /// Adds, or with a count below 1 removes. A weapon replaces the one in its slot and goes into the hand.
     void Add(std::string_view id, int count);

@@ -16,6 +16,8 @@ struct ItemAnimation {
     float StartHitTime = 0.0f;
     float EndHitTime = 0.0f;
 
+    bool IsInHitWindow(float time) const { return time >= StartHitTime && time <= EndHitTime; }
+
     void Load();
     /// Blocks for the rest of the load. Null when it failed, or nobody holds the item.
     ClipRef AnimationClip() const { return AssetHandle.GetBlocking(); }

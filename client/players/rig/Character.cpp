@@ -10,6 +10,7 @@
 #include "client/players/movement/SimpleCharacterMovement.h"
 #include "client/players/rig/FootstepSound.h"
 #include "client/players/rig/PedModelData.h"
+#include "client/players/weapons/HitBoxLayout.h"
 #include "client/world/definitions/PedDefinition.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
@@ -56,6 +57,7 @@ void Character::OnStart()
 {
     if (m_KinematicMovement)
         FootstepSound::AddToToes(*this);
+    AddHitBoxes(*this);
     m_Abilities.Start();
     if (m_Player)
         m_Player->UpdateWeapon();

@@ -72,7 +72,8 @@ Routine Checkpoint::ShowMarker()
 
 void Checkpoint::PlaceOnGround()
 {
-    if (const std::optional<RayHit> ground = Physics::CastRay(Object().Position(), Axis::Down, MaxDrop))
+    const Physics::Filter noLimbs{.Layers = LayerMask::Default() & ~LayerMask::Of(Layer::HitBox)};
+    if (const std::optional<RayHit> ground = Physics::CastRay(Object().Position(), Axis::Down, MaxDrop, noLimbs))
         Object().SetPosition(ground->Point);
 }
 

@@ -33,6 +33,11 @@ protected:
 
     void UseKeys()
     {
+        if (Below(4) == 0) {
+            const MouseButton button = Pick(Buttons);
+            Hold(button, Below(2) == 0);
+            return;
+        }
         const Key key = Pick(Keys);
         if (Below(3) == 0)
             Press(key);
@@ -66,6 +71,9 @@ protected:
             [&] { m_Rival.RemoveFromVehicle(Below(2) == 0); },
             [&] { Pools::Vehicles().Remove(VehicleID); },
             [&] { ReplaceVehicle(); },
+            [&] { Local().Items().Add(Pick(std::array{"Colt45", "Shotgun", "AK-47", "Bat"}), 1 + Below(40)); },
+            [&] { Local().Items().NextWeapon(); },
+            [&] { Local().Items().RemoveWeapons(); },
         };
         Pick(orders)();
     }
@@ -75,6 +83,8 @@ protected:
     {
         for (const Key key : Keys)
             Release(key);
+        for (const MouseButton button : Buttons)
+            Hold(button, false);
         Pools::Vehicles().Remove(VehicleID);
         Local().ClearAnimations();
         Local().ToggleFreeze(Players::LocalPlayer::ServerFreeze, false, false);
@@ -94,6 +104,7 @@ protected:
 private:
     static constexpr std::array Keys = {Key::W,         Key::A, Key::S, Key::D, Key::Space,
                                         Key::LeftShift, Key::C, Key::F, Key::G};
+    static constexpr std::array Buttons = {MouseButton::Left, MouseButton::Right};
 
     std::mt19937 m_Dice{7};
     Players::RemotePlayer& m_Rival = AddRemote({8.0f, 0.0f, -4.0f});

@@ -3,17 +3,21 @@
 #include "client/core/input/DeviceInput.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/world/definitions/PedDefinition.h"
+#include "client/world/definitions/WeaponDefinition.h"
 #include "client/world/pools/ActorPool.h"
 #include "client/world/pools/PlayerPool.h"
 #include "engine/assets/JsonAsset.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "sandbox/content/people/People.h"
+#include "sandbox/content/weapons/Arsenal.h"
 #include "sandbox/content/weapons/Weapons.h"
 
 namespace Quarro::Testing {
 namespace {
 
 constexpr int Skin = 1;
+constexpr int FirstWeaponModel = 8000;
 
 } // namespace
 
@@ -71,6 +75,12 @@ void RigFixture::Tap(Key key)
     RunFrames();
 }
 
+void RigFixture::Hold(MouseButton button, bool isDown)
+{
+    Window::Get().Inject(MouseButtonEvent{button, isDown, {}});
+    RunFrames();
+}
+
 bool RigFixture::CanWalk()
 {
     if (!RunUntil([] { return Is<Moving>() && Rig().IsMoverRunning() && !Local().InVehicle(); }, 10.0f))
@@ -95,6 +105,14 @@ void RigFixture::LoadPeople()
         add(people);
     for (const auto& [address, bytes] : people.Assets())
         m_Content.Add(address, bytes);
+
+    for (const Sandbox::Weapons::Design& design : Sandbox::Weapons::Arsenal()) {
+        auto weapon = std::make_unique<Definitions::WeaponDefinition>();
+        const std::string item = fmt::format(
+            R"({{"name": "{}", "textures": "", "drawDistance": 50, "ammoInClip": {}}})", design.Id, design.ClipSize);
+        weapon->Parse(JsonAsset(item).Root());
+        Definitions::DefinitionDatabase::Add(FirstWeaponModel + design.Number, std::move(weapon));
+    }
 
     RoutineScope loading;
     loading.Start(Animations::Load());

@@ -34,6 +34,7 @@ protected:
     Entities::Actor& AddActor(Vec3 position, bool isNpc);
 
     void Tap(Key key);
+    void Hold(MouseButton button, bool isDown = true);
     /// Whether the local player comes to be on foot, and the forward key then moves it.
     bool CanWalk();
 

@@ -4,9 +4,12 @@
 #include "client/core/input/MainControls.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
+#include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AlignToPoint.h"
+#include "client/players/abilities/Melee.h"
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/Moving.h"
+#include "client/players/abilities/Reload.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "client/vehicles/BaseVehicle.h"
@@ -109,6 +112,11 @@ void Drive::StartInputRegistration(InputActions& actions)
 {
     actions.push_back(&Game::Controls().Main().Action());
     actions.push_back(&Game::Controls().OnFoot().SeatPassenger());
+}
+
+bool Drive::ShouldStopActiveAbility(const Ability& activeAbility) const
+{
+    return activeAbility.Is<Aiming, Melee, Reload>();
 }
 
 bool Drive::CanStartAbility()

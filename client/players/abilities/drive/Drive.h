@@ -53,6 +53,7 @@ public:
 private:
     void StartInputRegistration(InputActions& actions) override;
     bool CanStartAbility() override;
+    bool ShouldStopActiveAbility(const Ability& activeAbility) const override;
     void AbilityStarted() override;
     void Update() override;
     void AbilityStopped(bool force) override;
