@@ -29,7 +29,9 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libgobject-2.0\n"
            "called_from_lib:libgio-2.0\n"
            "called_from_lib:swrast_dri\n"
-           "called_from_lib:libopenal\n";
+           "called_from_lib:libopenal\n"
+           // It sets the time zone, under a lock inside the C library.
+           "race:libzip.so\n";
 }
 
 /// Libraries stay loaded. What a graphics driver holds in its globals would read as a nameless leak once it was gone.
