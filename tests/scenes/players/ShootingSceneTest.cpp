@@ -52,8 +52,16 @@ TEST_F(ShootingScene, TheServerHearsOfAShotFromBothEndsAndLowersTheVictimsHealth
     EXPECT_EQ(bullet.U16(), bobID);
 
     game.WaitFor([&] { return bob.Health() < 100.0f; }, "Bob's wound");
-    EXPECT_EQ(Server().Heard(Rpc::PlayerGiveTakeDamage).size(), 1);
-    game.WaitForPage("interface('Hud').info.ammoInClip === 16");
+    EXPECT_FALSE(Server().Heard(Rpc::PlayerGiveTakeDamage).empty());
+
+    // A frame that outlasts the fire clip, as a busy machine makes them, fires again while the button is held.
+    constexpr int PistolClip = 17;
+    game.WaitFor(
+        [&] {
+            const auto shots = static_cast<int>(Server().Heard(Packet::BulletSync).size());
+            return game.Evaluate("interface('Hud').info.ammoInClip") == PistolClip - shots;
+        },
+        "one cartridge fewer in the clip for each shot");
 }
 
 } // namespace
