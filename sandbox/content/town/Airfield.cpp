@@ -28,10 +28,10 @@ void MarkThreshold(MeshBuilder& mesh, std::string_view number)
 }
 
 /// Along x; an end section has its threshold towards -x.
-Piece RunwaySection(int variant)
+MapPiece RunwaySection(int variant)
 {
     const auto section = static_cast<Section>(variant);
-    Piece piece{"runway", PieceKind::Ground};
+    MapPiece piece{"runway", PieceKind::Ground};
     piece.Block({-SectionHalf.x, -2, -SectionHalf.y}, {SectionHalf.x, 0, SectionHalf.y});
 
     MeshBuilder& mesh = piece.Mesh;
@@ -52,9 +52,9 @@ Piece RunwaySection(int variant)
     return piece;
 }
 
-Piece Apron(Vec2 half)
+MapPiece Apron(Vec2 half)
 {
-    Piece piece{"apron", PieceKind::Ground};
+    MapPiece piece{"apron", PieceKind::Ground};
     piece.Block({-half.x, -2, -half.y}, {half.x, 0, half.y});
     Shapes::Paving(piece.Mesh, -half, half, 0, 7.5f, Concrete);
     piece.Mesh.Paint(Yellow).Floor({-0.15f, -half.y / 2}, {0.15f, half.y}, MarkingLift);
@@ -63,7 +63,7 @@ Piece Apron(Vec2 half)
 }
 
 /// An open barrel vault.
-Piece Hangar()
+MapPiece Hangar()
 {
     constexpr float Depth = 26.0f;
     const auto vault = [](float radius, float z) {
@@ -79,7 +79,7 @@ Piece Hangar()
         return outline;
     };
 
-    Piece piece{"hangar", PieceKind::Building};
+    MapPiece piece{"hangar", PieceKind::Building};
     MeshBuilder building;
     building.Paint(Silver).Extrude(shell(14, 13.6f, -Depth / 2), {0, 0, Depth});
     building.Paint(Red).Extrude(shell(14.3f, 12.8f, -Depth / 2 - 0.6f), {0, 0, 0.8f});
@@ -88,10 +88,10 @@ Piece Hangar()
     return piece;
 }
 
-Piece ControlTower()
+MapPiece ControlTower()
 {
     constexpr float CabFoot = 12.0f;
-    Piece piece{"control_tower", PieceKind::Building};
+    MapPiece piece{"control_tower", PieceKind::Building};
     MeshBuilder building;
     Shapes::Walls(building, {-11, 0, -4}, {4, 4.4f, 4}, White);
     building.Paint(White).Taper({}, {5, 5}, {4, 4}, CabFoot).Box({0, CabFoot + 1.5f, 0}, {6.4f, 3, 6.4f});
@@ -108,9 +108,9 @@ Piece ControlTower()
     return piece;
 }
 
-Piece Windsock()
+MapPiece Windsock()
 {
-    Piece piece{"windsock"};
+    MapPiece piece{"windsock"};
     piece.AddSolid(MeshBuilder().Paint(White).Cylinder({0, -0.5f, 0}, {0, 6, 0}, 0.08f, 5));
     const auto ringAt = [](float band) { return Vec3(-0.7f * band, 5.6f - 0.04f * band * band, 0); };
     for (int band = 0; band < 5; ++band) {

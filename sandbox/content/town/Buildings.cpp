@@ -23,7 +23,7 @@ void ForEachWall(MeshBuilder& mesh, Vec2 size, Detail detail, int seed, const au
     }
 }
 
-void AddGarden(Piece& piece, Dice& dice)
+void AddGarden(MapPiece& piece, Dice& dice)
 {
     constexpr float Edge = VillaPlot / 2;
     MeshBuilder hedges;
@@ -60,7 +60,7 @@ void DressTower(MeshBuilder& mesh, Vec2 size, int floors, int variant, Color acc
 
 } // namespace
 
-Piece Villa(int variant)
+MapPiece Villa(int variant)
 {
     Dice dice(variant + 200);
     const Color plaster = std::array{White, Butter, Sky, Rose, Cream, Mint}[variant % 6];
@@ -70,7 +70,7 @@ Piece Villa(int variant)
     const int floors = variant % 3 == 2 ? 1 : 2;
     const Vec3 top(0, 0.4f + 3.0f * static_cast<float>(floors), 0);
 
-    Piece piece{.Name = "villa", .Kind = PieceKind::Building, .NearDistance = 80};
+    MapPiece piece{.Name = "villa", .Kind = PieceKind::Building, .NearDistance = 80};
     MeshBuilder shell;
     Shapes::Walls(shell, {-size.x / 2, 0, -size.y / 2}, {size.x / 2, top.y, size.y / 2}, plaster);
     if (variant % 2 == 0)
@@ -100,7 +100,7 @@ Piece Villa(int variant)
     return piece;
 }
 
-Piece Tower(int variant)
+MapPiece Tower(int variant)
 {
     constexpr float PodiumHeight = 5.0f;
     constexpr Vec2 PodiumSize = Plots::Tower.Size;
@@ -111,7 +111,7 @@ Piece Tower(int variant)
     const Shop shop{std::array{"MARKET", "BANK", "CINEMA", "SPORTS", "RADIO", "DINER"}[variant % 6], Charcoal, false};
     const float top = PodiumHeight + 3.3f * static_cast<float>(floors) + 0.6f;
 
-    Piece piece{"tower", PieceKind::Building};
+    MapPiece piece{"tower", PieceKind::Building};
     MeshBuilder shell;
     Shapes::Walls(shell, {-PodiumSize.x / 2, 0, -PodiumSize.y / 2}, {PodiumSize.x / 2, 4.4f, PodiumSize.y / 2}, Stone);
     shell.Paint(cladding).Taper({0, 4.4f, 0}, PodiumSize + 1.6f, PodiumSize + 1.6f, PodiumHeight - 4.4f);
@@ -131,14 +131,14 @@ Piece Tower(int variant)
     return piece;
 }
 
-Piece Warehouse(int variant)
+MapPiece Warehouse(int variant)
 {
     constexpr Vec2 Size = Plots::Warehouse.Size;
     constexpr float Height = 8.0f;
     const Color wallColor = std::array{Brick, Concrete, Shade(Sky, 0.85f)}[variant % 3];
     const Color doorColor = std::array{Green, Orange, Navy}[variant % 3];
 
-    Piece piece{"warehouse", PieceKind::Building};
+    MapPiece piece{"warehouse", PieceKind::Building};
     MeshBuilder shell;
     Shapes::Walls(shell, {-Size.x / 2, 0, -Size.y / 2}, {Size.x / 2, Height, Size.y / 2}, wallColor);
     for (const float x : Spread(-Size.x / 2, Size.x / 2, 3)) {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 /// Buildings that stand by themselves, centred on their plot. Every variant differs.
 namespace Quarro::Sandbox {
 
 /// A detached house with its hedged garden, on a plot of this size.
 inline constexpr float VillaPlot = 30.6f;
-Piece Villa(int variant);
+MapPiece Villa(int variant);
 
 /// An office or apartment tower over a floor of shops.
-Piece Tower(int variant);
+MapPiece Tower(int variant);
 
 /// Three gabled sheds side by side.
-Piece Warehouse(int variant);
+MapPiece Warehouse(int variant);
 
 } // namespace Quarro::Sandbox

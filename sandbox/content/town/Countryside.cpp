@@ -31,7 +31,7 @@ Vec3 OnGround(Vec2 point)
 }
 
 /// The terrain of one square of the grid, or nothing for the deep sea.
-std::optional<Piece> TerrainTile(int column, int row)
+std::optional<MapPiece> TerrainTile(int column, int row)
 {
     const Vec3 center = BlockCenter(column, row);
     const Vec3 corner = Crossing(column, row);
@@ -68,7 +68,7 @@ std::optional<Piece> TerrainTile(int column, int row)
         }
     }
 
-    Piece piece{fmt::format("land_{}_{}", column, row), PieceKind::Ground};
+    MapPiece piece{fmt::format("land_{}_{}", column, row), PieceKind::Ground};
     piece.IsSoft = true;
     piece.AddSolid(land);
     return piece;
@@ -83,7 +83,7 @@ void LayTerrain(Site& site)
         for (int column = first.x; column <= last.x; ++column) {
             if (BlockAt(column, row) != BlockKind::None)
                 continue;
-            if (const std::optional<Piece> tile = TerrainTile(column, row))
+            if (const std::optional<MapPiece> tile = TerrainTile(column, row))
                 site.Place(*tile, BlockCenter(column, row));
         }
     }
@@ -105,7 +105,7 @@ void LayHillRoad(Site& site)
     for (std::size_t first = 0; first + 1 < road.size(); first += SpansPerPiece) {
         const std::size_t last = std::min(first + SpansPerPiece, road.size() - 1);
         const Vec3 origin = road[(first + last) / 2];
-        Piece piece{fmt::format("hill_road_{}", first / SpansPerPiece), PieceKind::Ground};
+        MapPiece piece{fmt::format("hill_road_{}", first / SpansPerPiece), PieceKind::Ground};
         MeshBuilder surface;
         for (std::size_t span = first; span < last; ++span) {
             const auto strip = [&](MeshBuilder& mesh, Color color, Vec2 left, Vec2 right) {
@@ -128,10 +128,10 @@ void LayHillRoad(Site& site)
     }
 }
 
-Piece Summit()
+MapPiece Summit()
 {
     constexpr float Radius = Plots::SummitRadius;
-    Piece piece{"summit", PieceKind::Building};
+    MapPiece piece{"summit", PieceKind::Building};
     piece.AddSolid(MeshBuilder().Paint(Stone).Lathe({}, {{Radius + 6, -1.2f}, {Radius, 0}}, 20));
     for (const float yaw : {150.0f, 170.0f, 190.0f, 30.0f})
         AddBench(piece, Shapes::Around(yaw, Radius - 3), yaw + 180);
@@ -168,10 +168,10 @@ void PlantWoods(Site& site)
 }
 
 /// A parasol with two towels.
-Piece BeachSpot(int variant)
+MapPiece BeachSpot(int variant)
 {
     const Color color = std::array{Red, Blue, Yellow, Teal}[variant];
-    Piece piece{"beach_spot"};
+    MapPiece piece{"beach_spot"};
     AddParasol(piece.Mesh, {}, color);
     for (const float x : {-0.9f, 0.8f}) {
         const auto sloping = piece.Mesh.At({x, 0, -0.6f}, Vec3(-4, x * 8, 0));
@@ -181,9 +181,9 @@ Piece BeachSpot(int variant)
 }
 
 /// Five bathing huts on a deck, looking out to sea.
-Piece BeachHuts()
+MapPiece BeachHuts()
 {
-    Piece piece{"beach_huts", PieceKind::Building};
+    MapPiece piece{"beach_huts", PieceKind::Building};
     piece.AddSolid(MeshBuilder().Paint(Wood).BoxBetween({-10, -1.5f, -3}, {10, 0.1f, 2}));
     int hut = 0;
     for (const float x : Spread(-9.5f, 9.5f, 5)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/content/kit/Dice.h"
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 #include <optional>
 #include <string_view>

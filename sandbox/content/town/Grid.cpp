@@ -86,9 +86,9 @@ void BuildSide(Site& site, BlockKind kind, int number, Dice& dice)
     }
 }
 
-Piece HallGardens()
+MapPiece HallGardens()
 {
-    Piece piece{"hall_gardens", PieceKind::Building};
+    MapPiece piece{"hall_gardens", PieceKind::Building};
     Dice dice(1);
     Shapes::Paving(piece.Mesh, {-12, -FrontDistance}, {12, -38}, MarkingLift, 2, Palette::Pavement);
     for (const float side : {-1.0f, 1.0f}) {
@@ -131,11 +131,11 @@ void BuildChurchyard(Site& site, Dice& dice)
     }
 }
 
-Piece Pitch()
+MapPiece Pitch()
 {
     constexpr Vec2 Half{40, 27};
     constexpr float Line = 0.1f;
-    Piece piece{"pitch", PieceKind::Building};
+    MapPiece piece{"pitch", PieceKind::Building};
     MeshBuilder& mesh = piece.Mesh;
     Shapes::Circle(mesh, 8, 8 + 2 * Line, MarkingLift, 20, Palette::White, Palette::White);
     MeshBuilder goals;

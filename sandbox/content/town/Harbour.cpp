@@ -35,12 +35,12 @@ constexpr float RampWidth = 9.0f;
 constexpr float MoleEnd = QuayEdge - Plots::MoleLength;
 
 /// Places a piece of the east half and its mirror image, each with its origin moved to `center`.
-void PlaceMirrored(Site& site, const Piece& east, Vec3 center)
+void PlaceMirrored(Site& site, const MapPiece& east, Vec3 center)
 {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 mirror(side, 1, 1);
-        Piece piece{east.Name + (side < 0 ? "_west" : "_east"), east.Kind};
-        for (const auto part : {&Piece::Mesh, &Piece::Solid}) {
+        MapPiece piece{east.Name + (side < 0 ? "_west" : "_east"), east.Kind};
+        for (const auto part : {&MapPiece::Mesh, &MapPiece::Solid}) {
             const auto moved = (piece.*part).At(-center * mirror, Vec3(0.0f), mirror);
             (piece.*part).Append(east.*part);
         }
@@ -49,7 +49,7 @@ void PlaceMirrored(Site& site, const Piece& east, Vec3 center)
 }
 
 /// A solid mass of masonry with a paved top.
-void AddPlatform(Piece& piece, Vec2 min, Vec2 max, float height, Color paving)
+void AddPlatform(MapPiece& piece, Vec2 min, Vec2 max, float height, Color paving)
 {
     piece.Solid.BoxBetween({min.x, Bottom, min.y}, {max.x, height, max.y});
     Shapes::Paving(piece.Mesh, min, max, height, 3, paving);
@@ -70,7 +70,7 @@ void AddPlatform(Piece& piece, Vec2 min, Vec2 max, float height, Color paving)
     piece.Mesh.Paint(Cream).Loft({outline(height - 0.4f), outline(height)}, Open);
 }
 
-void AddRailing(Piece& piece, Vec3 from, Vec3 to)
+void AddRailing(MapPiece& piece, Vec3 from, Vec3 to)
 {
     Shapes::Balustrade(piece.Mesh, from, to);
     piece.Solid.Beam(from + Vec3(0, 0.5f, 0), to + Vec3(0, 0.5f, 0), {0.36f, 1});
@@ -87,18 +87,18 @@ void AddVaults(MeshBuilder& mesh, float from, float to, float z)
     }
 }
 
-Piece Terraces()
+MapPiece Terraces()
 {
-    Piece piece{"seafront", PieceKind::Ground};
+    MapPiece piece{"seafront", PieceKind::Ground};
     AddPlatform(piece, {0, 0}, {HalfLength, PromenadeDepth}, Top, Pavement);
     AddPlatform(piece, {0, QuayEdge}, {HalfLength, 0}, QuayHeight, Blend(Concrete, Stone, 0.5f));
     return piece;
 }
 
-Piece Bastion()
+MapPiece Bastion()
 {
     constexpr float Inset = 0.4f;
-    Piece piece{"bastion", PieceKind::Building};
+    MapPiece piece{"bastion", PieceKind::Building};
     AddPlatform(piece, {BastionStart, -BastionDepth}, {BastionEnd, 0}, Top, Pavement);
     const std::array<Vec3, 5> railing{{{StairsHalfWidth, Top, Inset},
                                        {BastionStart + Inset, Top, Inset},
@@ -112,9 +112,9 @@ Piece Bastion()
     return piece;
 }
 
-Piece Ramp()
+MapPiece Ramp()
 {
-    Piece piece{"ramp", PieceKind::Building};
+    MapPiece piece{"ramp", PieceKind::Building};
     const Vec3 head(BastionEnd, Top, -RampWidth);
     const Vec3 foot(RampEnd, QuayHeight, -RampWidth);
     piece.AddSolid(MeshBuilder().Paint(Stone).Extrude({head, foot, {head.x, foot.y, head.z}}, {0, 0, RampWidth}));
@@ -125,9 +125,9 @@ Piece Ramp()
 }
 
 /// Holds back the beach and the bank behind it, then runs out to sea and turns in.
-Piece Mole()
+MapPiece Mole()
 {
-    Piece piece{"mole", PieceKind::Building};
+    MapPiece piece{"mole", PieceKind::Building};
     const float inner = HalfLength - 1.5f;
     const Ring bank{{inner, Bottom, PromenadeDepth},
                     {inner, Top + 0.4f, PromenadeDepth},
@@ -140,11 +140,11 @@ Piece Mole()
     return piece;
 }
 
-Piece GrandStairs()
+MapPiece GrandStairs()
 {
     const int steps = Math::RoundToInt((Top - QuayHeight) / StepRise);
     const Vec3 foot(0, QuayHeight, -StepRun * static_cast<float>(steps));
-    Piece piece{"grand_stairs", PieceKind::Building};
+    MapPiece piece{"grand_stairs", PieceKind::Building};
     MeshBuilder stairs;
     Shapes::Stairs(stairs, foot, 2 * StairsHalfWidth, steps);
     piece.AddSolid(stairs);
@@ -154,11 +154,11 @@ Piece GrandStairs()
 }
 
 /// Planks running south from its origin on the quay's edge, low enough to climb from the water.
-Piece Jetty()
+MapPiece Jetty()
 {
     constexpr float Length = Plots::JettyLength;
     constexpr float Deck = 0.85f;
-    Piece piece{"jetty", PieceKind::Building};
+    MapPiece piece{"jetty", PieceKind::Building};
     piece.Block({-1.5f, -2, -Length}, {1.5f, Deck, 0});
     MeshBuilder steps;
     Shapes::Stairs(steps, {0, Deck, -5 * StepRun}, 3, 5);
@@ -175,22 +175,22 @@ Piece Jetty()
 }
 
 /// Leads out to the lighthouse, with a slipway beside it up which swimmers can walk.
-Piece Pier()
+MapPiece Pier()
 {
-    Piece piece{"pier", PieceKind::Building};
+    MapPiece piece{"pier", PieceKind::Building};
     AddPlatform(piece, {-4, -28}, {4, 0}, QuayHeight, Stone);
     AddPlatform(piece, {-8, -44}, {8, -28}, QuayHeight, Stone);
     piece.AddSolid(MeshBuilder().Paint(Concrete).Extrude({{4, QuayHeight, 0}, {4, -3, -22}, {4, -3, 0}}, {7, 0, 0}));
     return piece;
 }
 
-Piece Sailboat(int variant)
+MapPiece Sailboat(int variant)
 {
     const auto section = [](float z, float half, float sheer) {
         return Ring{
             {-half, sheer, z}, {half, sheer, z}, {half * 0.6f, -0.5f, z * 0.9f}, {-half * 0.6f, -0.5f, z * 0.9f}};
     };
-    Piece piece{"sailboat", PieceKind::Building};
+    MapPiece piece{"sailboat", PieceKind::Building};
     MeshBuilder hull;
     hull.Paint(std::array{White, Navy, Red}[variant % 3]);
     hull.Loft({section(-4, 1.0f, 0.8f), section(-1, 1.4f, 0.8f), section(2, 1.15f, 0.9f), section(4.6f, 0.05f, 1.1f)});
@@ -207,9 +207,9 @@ Piece Sailboat(int variant)
     return piece;
 }
 
-Piece Crane()
+MapPiece Crane()
 {
-    Piece piece{"crane", PieceKind::Building};
+    MapPiece piece{"crane", PieceKind::Building};
     MeshBuilder frame;
     Shapes::Radially(frame.Paint(Slate), 4, [&] {
         frame.Beam({3, 0, 3}, {1.2f, 8, 1.2f}, {0.5f, 0.5f}).Beam({2.1f, 4, 2.1f}, {-2.1f, 4, 2.1f}, {0.3f, 0.3f});
@@ -226,9 +226,9 @@ Piece Crane()
     return piece;
 }
 
-Piece HelipadMarking()
+MapPiece HelipadMarking()
 {
-    Piece piece{"helipad", PieceKind::Ground};
+    MapPiece piece{"helipad", PieceKind::Ground};
     Shapes::Circle(piece.Mesh, 0, 5.6f, MarkingLift, 24, Slate, Slate);
     Shapes::Circle(piece.Mesh, 5.6f, 6.2f, MarkingLift, 24, Yellow, Yellow);
     const auto flat = piece.Mesh.At({0, 2 * MarkingLift, 0}, Vec3(90, 0, 0));
@@ -237,9 +237,9 @@ Piece HelipadMarking()
 }
 
 /// Palms and benches that look out to sea, and bollards on the quay below, along 40 m.
-Piece PromenadeWalk()
+MapPiece PromenadeWalk()
 {
-    Piece piece{"promenade_walk", PieceKind::Building};
+    MapPiece piece{"promenade_walk", PieceKind::Building};
     Dice dice(4);
     for (const float x : Spread(-21, 21, 3)) {
         AddFlowerBed(piece, {x, Top, 3}, {2, 2});

@@ -24,7 +24,7 @@ constexpr float HallHeight = 14.0f;
 constexpr float PorticoHalfWidth = 9.5f;
 
 /// A square tower with clocks, an open belfry and a spire, standing on `foot`.
-void AddClockTower(Piece& piece, Vec3 foot, float height, Color wallColor, Color spire)
+void AddClockTower(MapPiece& piece, Vec3 foot, float height, Color wallColor, Color spire)
 {
     constexpr float Half = 3.6f;
     MeshBuilder shell;
@@ -99,10 +99,10 @@ void AddFlag(MeshBuilder& mesh, Vec3 foot, Color color)
 
 } // namespace
 
-Piece TownHall()
+MapPiece TownHall()
 {
     constexpr float Middle = HallFront + HallDepth / 2;
-    Piece piece{"town_hall", PieceKind::Building};
+    MapPiece piece{"town_hall", PieceKind::Building};
     MeshBuilder shell;
     Shapes::Stairs(shell, {}, 2 * PorticoHalfWidth, Layout::HallStepCount);
     shell.BoxBetween({-PorticoHalfWidth - 2, 0, LandingStart}, {PorticoHalfWidth + 2, LandingHeight, HallFront});
@@ -126,12 +126,12 @@ Piece TownHall()
     return piece;
 }
 
-Piece Church()
+MapPiece Church()
 {
     constexpr float Width = Plots::Church.Size.x;
     constexpr float Length = Plots::Church.Size.y;
     constexpr float Height = 13.0f;
-    Piece piece{"church", PieceKind::Building};
+    MapPiece piece{"church", PieceKind::Building};
     MeshBuilder shell;
     Shapes::Walls(shell, {-Width / 2, 0, 0}, {Width / 2, Height, Length}, White);
     {
@@ -171,11 +171,11 @@ Piece Church()
     return piece;
 }
 
-Piece Lighthouse()
+MapPiece Lighthouse()
 {
     constexpr int Bands = 6;
     constexpr float Height = 24.0f;
-    Piece piece{"lighthouse", PieceKind::Building};
+    MapPiece piece{"lighthouse", PieceKind::Building};
     MeshBuilder shell;
     const auto profileAt = [](int band) {
         const float share = static_cast<float>(band) / Bands;
@@ -204,9 +204,9 @@ Piece Lighthouse()
     return piece;
 }
 
-Piece Windmill()
+MapPiece Windmill()
 {
-    Piece piece{"windmill", PieceKind::Building};
+    MapPiece piece{"windmill", PieceKind::Building};
     MeshBuilder shell;
     shell.Paint(White).Lathe({}, {{4.4f, -3}, {4.2f, 0}, {2.9f, 13}}, 10);
     shell.Paint(Terracotta).Lathe({0, 13, 0}, {{3.4f, 0}, {2.6f, 2}, {0, 4}}, 10);
@@ -226,9 +226,9 @@ Piece Windmill()
     return piece;
 }
 
-Piece Bandstand()
+MapPiece Bandstand()
 {
-    Piece piece{"bandstand", PieceKind::Building};
+    MapPiece piece{"bandstand", PieceKind::Building};
     MeshBuilder shell;
     shell.Paint(Stone).Lathe({}, {{5.6f, 0}, {5.6f, 0.15f}, {5.1f, 0.15f}, {5.1f, 0.3f}});
     {
@@ -243,10 +243,10 @@ Piece Bandstand()
     return piece;
 }
 
-Piece Keep()
+MapPiece Keep()
 {
     constexpr float Height = 11.0f;
-    Piece piece{"keep", PieceKind::Building};
+    MapPiece piece{"keep", PieceKind::Building};
     MeshBuilder shell;
     shell.Paint(Stone).Lathe(
         {}, {{4.4f, -2}, {4.2f, 0}, {3.7f, 2}, {3.6f, Height - 1.6f}, {4.2f, Height - 1}, {4.2f, Height}}, 12);

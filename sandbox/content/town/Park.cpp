@@ -27,9 +27,9 @@ Vec3 InPark(Vec3 townPosition)
     return townPosition - BlockCenter(-1, 1) - Vec3(0, KerbHeight, 0);
 }
 
-Piece Paths()
+MapPiece Paths()
 {
-    Piece piece{"park_paths", PieceKind::Ground};
+    MapPiece piece{"park_paths", PieceKind::Ground};
     MeshBuilder& mesh = piece.Mesh;
     Shapes::Circle(mesh, RingPathRadius - PathWidth, RingPathRadius, MarkingLift, 24, Sand, Sand);
     Shapes::Radially(mesh, 4, [&] { mesh.Floor({-PathWidth / 2, 4}, {PathWidth / 2, FrontDistance}, MarkingLift); });
@@ -48,10 +48,10 @@ Piece Paths()
 }
 
 /// The walls of a ruined fort, in courses of ashlar.
-Piece ClimbingWalls()
+MapPiece ClimbingWalls()
 {
     constexpr float CourseHeight = 0.5f;
-    Piece piece{"climbing_walls", PieceKind::Building};
+    MapPiece piece{"climbing_walls", PieceKind::Building};
     Dice dice(3);
     for (const Ledge& ledge : ParkLedges) {
         const Vec3 foot = InPark(ledge.Foot);
@@ -71,9 +71,9 @@ Piece ClimbingWalls()
     return piece;
 }
 
-Piece Borders()
+MapPiece Borders()
 {
-    Piece piece{"park_borders"};
+    MapPiece piece{"park_borders"};
     for (const float yaw : Shapes::Spread(0, 360, 8))
         AddBench(piece, Shapes::Around(yaw, RingPathRadius + 0.6f), yaw);
     for (const float yaw : Shapes::Spread(0, 360, 4))

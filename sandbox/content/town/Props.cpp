@@ -16,7 +16,7 @@ constexpr auto Open = MeshBuilder::Ends::Open;
 constexpr Color Ironwork = Rgb(0x2F4540);
 constexpr std::array Canvas{Red, Teal, Yellow, Blue, Orange, Green};
 
-void AddLampPost(Piece& piece, float height)
+void AddLampPost(MapPiece& piece, float height)
 {
     piece.Mesh.Paint(Ironwork).Lathe({}, {{0.2f, 0}, {0.17f, 0.9f}, {0.09f, 1.1f}, {0.06f, height}}, 6, Open);
     piece.Solid.Lathe({}, {{0.16f, 0}, {0.1f, height}}, 4);
@@ -30,7 +30,7 @@ void AddChair(MeshBuilder& mesh)
 
 } // namespace
 
-void AddBench(Piece& piece, Vec3 foot, float yaw)
+void AddBench(MapPiece& piece, Vec3 foot, float yaw)
 {
     MeshBuilder& mesh = piece.Mesh;
     const auto placed = mesh.At(foot, Vec3(0, yaw, 0));
@@ -42,12 +42,12 @@ void AddBench(Piece& piece, Vec3 foot, float yaw)
     piece.Solid.Box({0, 0.24f, 0}, {1.9f, 0.48f, 0.55f});
 }
 
-void AddBin(Piece& piece, Vec3 foot)
+void AddBin(MapPiece& piece, Vec3 foot)
 {
     piece.AddSolid(MeshBuilder().Paint(Ironwork).Lathe(foot, {{0.22f, 0}, {0.28f, 0.85f}}, 6));
 }
 
-void AddFlowerBed(Piece& piece, Vec3 center, Vec2 size)
+void AddFlowerBed(MapPiece& piece, Vec3 center, Vec2 size)
 {
     constexpr float Height = 0.4f;
     piece.AddSolid(MeshBuilder().Paint(Stone).Taper(center, size, size, Height));
@@ -76,7 +76,7 @@ void AddParasol(MeshBuilder& mesh, Vec3 foot, Color color)
     });
 }
 
-Piece Bunting()
+MapPiece Bunting()
 {
     constexpr int Pennants = 30;
     constexpr float HalfLength = 12.0f;
@@ -85,7 +85,7 @@ Piece Bunting()
         return Vec3(along * HalfLength, 3.8f + 1.2f * along * along, 0);
     };
 
-    Piece piece{"bunting"};
+    MapPiece piece{"bunting"};
     MeshBuilder& mesh = piece.Mesh;
     const auto addCloth = [&](Color color, const Ring& corners) {
         mesh.Paint(color).Face(corners, Axis::Back).Face(corners, Axis::Forward);
@@ -104,20 +104,20 @@ Piece Bunting()
     return piece;
 }
 
-Piece Lantern()
+MapPiece Lantern()
 {
     constexpr Vec3 Flame{0, -2, 0};
-    Piece piece{"lantern"};
+    MapPiece piece{"lantern"};
     piece.Mesh.Paint(Ironwork).Lathe(Flame, {{0.55f, 0.4f}, {0.05f, 0.8f}, {0.03f, -Flame.y}}, 6);
     piece.Mesh.Use(BulbMaterial).Paint(Cream).Lathe(Flame, {{0, -0.55f}, {0.28f, -0.45f}, {0.45f, 0.4f}}, 6, Open);
     piece.Lamps.push_back(Flame);
     return piece;
 }
 
-Piece StreetLamp()
+MapPiece StreetLamp()
 {
     const Vec3 lantern(0, 6.1f, -1.7f);
-    Piece piece{"street_lamp"};
+    MapPiece piece{"street_lamp"};
     AddLampPost(piece, 6.2f);
     MeshBuilder& mesh = piece.Mesh;
     mesh.Beam({0, 6.15f, 0}, {0, 6.8f, -0.7f}, {0.08f, 0.08f})
@@ -128,10 +128,10 @@ Piece StreetLamp()
     return piece;
 }
 
-Piece GlobeLamp()
+MapPiece GlobeLamp()
 {
     constexpr float Height = 4.6f;
-    Piece piece{"globe_lamp"};
+    MapPiece piece{"globe_lamp"};
     AddLampPost(piece, Height + 0.5f);
     piece.Mesh.Box({0, Height - 0.5f, 0}, {1.4f, 0.07f, 0.07f});
     for (const float x : {-0.66f, 0.66f}) {
@@ -144,10 +144,10 @@ Piece GlobeLamp()
     return piece;
 }
 
-Piece Fountain()
+MapPiece Fountain()
 {
     constexpr Color Spray = Rgb(0xCFEAF2);
-    Piece piece{"fountain"};
+    MapPiece piece{"fountain"};
     MeshBuilder basin;
     basin.Paint(Stone).Lathe({}, {{3.7f, 0}, {3.7f, 0.5f}, {3.85f, 0.65f}, {3.3f, 0.65f}, {3.3f, 0.3f}}, 12);
     basin.Paint(Cream).Lathe({}, {{0.9f, 0.3f}, {0.4f, 1.1f}, {0.4f, 1.6f}, {1.9f, 2.1f}, {1.9f, 2.25f}}, 12);
@@ -165,10 +165,10 @@ Piece Fountain()
     return piece;
 }
 
-Piece MarketStall(int variant)
+MapPiece MarketStall(int variant)
 {
     constexpr float Half = 1.9f;
-    Piece piece{"market_stall"};
+    MapPiece piece{"market_stall"};
     piece.AddSolid(MeshBuilder().Paint(Wood).Box({0, 0.42f, 0}, {2 * Half - 0.2f, 0.84f, 1.6f}));
     MeshBuilder& mesh = piece.Mesh;
     Shapes::Radially(mesh, 2, [&] {
@@ -194,9 +194,9 @@ Piece MarketStall(int variant)
     return piece;
 }
 
-Piece CafeTables(int variant)
+MapPiece CafeTables(int variant)
 {
-    Piece piece{"cafe_tables"};
+    MapPiece piece{"cafe_tables"};
     MeshBuilder& mesh = piece.Mesh;
     for (const float x : Spread(-7, 7, 3)) {
         const Vec3 foot(x, 0, std::abs(x) < 1 ? -0.8f : 0.8f);
@@ -211,10 +211,10 @@ Piece CafeTables(int variant)
     return piece;
 }
 
-Piece Containers(int variant)
+MapPiece Containers(int variant)
 {
     constexpr Vec3 Size{12, 2.6f, 2.45f};
-    Piece piece{"containers"};
+    MapPiece piece{"containers"};
     Dice dice(variant + 40);
     for (const float z : {-2.7f, 0.0f, 2.7f}) {
         const int levels = 1 + dice.Below(3);
@@ -233,9 +233,9 @@ Piece Containers(int variant)
     return piece;
 }
 
-Piece Boulder()
+MapPiece Boulder()
 {
-    Piece piece{"boulder"};
+    MapPiece piece{"boulder"};
     Dice dice(5);
     MeshBuilder stones;
     Shapes::Foliage(stones, {0, 0.3f, 0}, {1.8f, 1.3f, 1.4f}, Rock, dice);
@@ -244,9 +244,9 @@ Piece Boulder()
     return piece;
 }
 
-Piece Crate()
+MapPiece Crate()
 {
-    Piece piece{"crate"};
+    MapPiece piece{"crate"};
     piece.Block({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f});
     MeshBuilder& mesh = piece.Mesh;
     mesh.Paint(Wood).Box({0, 0.5f, 0}, Vec3(0.94f)).Paint(Shade(Wood, 0.76f));

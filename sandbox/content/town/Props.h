@@ -1,32 +1,32 @@
 #pragma once
 
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 /// Street furniture and other small things.
 namespace Quarro::Sandbox {
 
 /// These add to a larger piece; at yaw 0 a sitter looks towards -z.
-void AddBench(Piece& piece, Vec3 foot, float yaw);
-void AddBin(Piece& piece, Vec3 foot);
-void AddFlowerBed(Piece& piece, Vec3 center, Vec2 size);
+void AddBench(MapPiece& piece, Vec3 foot, float yaw);
+void AddBin(MapPiece& piece, Vec3 foot);
+void AddFlowerBed(MapPiece& piece, Vec3 center, Vec2 size);
 void AddParasol(MeshBuilder& mesh, Vec3 foot, Color color);
 
 /// Its arm reaches over the street, towards -z.
-Piece StreetLamp();
+MapPiece StreetLamp();
 /// A post with two globes, for squares and promenades.
-Piece GlobeLamp();
+MapPiece GlobeLamp();
 /// Hangs 2 m below its origin, with a lamp inside.
-Piece Lantern();
+MapPiece Lantern();
 /// Pennants and small bulbs on a line that sags over 24 m, from 5 m up.
-Piece Bunting();
-Piece Fountain();
-Piece MarketStall(int variant);
+MapPiece Bunting();
+MapPiece Fountain();
+MapPiece MarketStall(int variant);
 /// Tables, chairs and parasols along 14 m.
-Piece CafeTables(int variant);
+MapPiece CafeTables(int variant);
 /// A stack of shipping containers, 12 m long.
-Piece Containers(int variant);
-Piece Boulder();
+MapPiece Containers(int variant);
+MapPiece Boulder();
 /// A 1 m cube.
-Piece Crate();
+MapPiece Crate();
 
 } // namespace Quarro::Sandbox

@@ -37,12 +37,12 @@ Site::Origin::~Origin()
     m_Site.m_Origin = m_Previous;
 }
 
-void Site::Place(const Piece& piece, Vec3 position, float yaw)
+void Site::Place(const MapPiece& piece, Vec3 position, float yaw)
 {
     AddInstance(Define(piece), position, yaw, 1.0f);
 }
 
-void Site::Place(Piece (*make)(), Vec3 position, float yaw, float scale)
+void Site::Place(MapPiece (*make)(), Vec3 position, float yaw, float scale)
 {
     int& id = m_SharedIds[make];
     if (id == 0)
@@ -50,11 +50,11 @@ void Site::Place(Piece (*make)(), Vec3 position, float yaw, float scale)
     AddInstance(id, position, yaw, scale);
 }
 
-void Site::Place(Piece (*make)(int), int variant, Vec3 position, float yaw, float scale)
+void Site::Place(MapPiece (*make)(int), int variant, Vec3 position, float yaw, float scale)
 {
     int& id = m_VariantIds[make][variant];
     if (id == 0) {
-        Piece piece = make(variant);
+        MapPiece piece = make(variant);
         piece.Name += "_" + std::to_string(variant);
         id = Define(piece);
     }
@@ -66,7 +66,7 @@ Layout::Spot Site::ToTown(Vec3 position, float yaw) const
     return {m_Origin.Position + Math::FromEuler(0, m_Origin.Yaw, 0) * position, m_Origin.Yaw + yaw};
 }
 
-int Site::Define(const Piece& piece)
+int Site::Define(const MapPiece& piece)
 {
     m_Content.AddObject(InfoOf(piece.Kind, m_NextId), piece.ToModel(), piece.ToCollision());
     return m_NextId++;

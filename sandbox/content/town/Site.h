@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/content/town/Layout.h"
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 #include <map>
 #include <string>
@@ -31,17 +31,17 @@ public:
     Origin At(Vec3 position, float yaw = 0.0f) { return {*this, position, yaw}; }
 
     /// A piece that stands in one place only.
-    void Place(const Piece& piece, Vec3 position = {}, float yaw = 0.0f);
+    void Place(const MapPiece& piece, Vec3 position = {}, float yaw = 0.0f);
     /// A copy of a shared piece, which is made when it is first asked for.
-    void Place(Piece (*make)(), Vec3 position = {}, float yaw = 0.0f, float scale = 1.0f);
-    void Place(Piece (*make)(int), int variant, Vec3 position, float yaw = 0.0f, float scale = 1.0f);
+    void Place(MapPiece (*make)(), Vec3 position = {}, float yaw = 0.0f, float scale = 1.0f);
+    void Place(MapPiece (*make)(int), int variant, Vec3 position, float yaw = 0.0f, float scale = 1.0f);
 
     /// The "inst" list of a placement file.
     const Json& Instances() const { return m_Instances; }
 
 private:
     Layout::Spot ToTown(Vec3 position, float yaw) const;
-    int Define(const Piece& piece);
+    int Define(const MapPiece& piece);
     void AddInstance(int id, Vec3 position, float yaw, float scale);
 
     static constexpr int FirstId = 20000;
@@ -49,8 +49,8 @@ private:
     ContentSet& m_Content;
     Layout::Spot m_Origin;
     int m_NextId = FirstId;
-    std::map<Piece (*)(), int> m_SharedIds;
-    std::map<Piece (*)(int), std::map<int, int>> m_VariantIds;
+    std::map<MapPiece (*)(), int> m_SharedIds;
+    std::map<MapPiece (*)(int), std::map<int, int>> m_VariantIds;
     Json m_Instances = Json::array();
 };
 

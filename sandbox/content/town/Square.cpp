@@ -91,9 +91,9 @@ void LayCorners(MeshBuilder& mesh)
     }
 }
 
-Piece SquareGround()
+MapPiece SquareGround()
 {
-    Piece piece{"square", PieceKind::Ground};
+    MapPiece piece{"square", PieceKind::Ground};
     piece.Block({-KerbDistance, -2, -KerbDistance}, {KerbDistance, 0, KerbDistance});
 
     MeshBuilder& mesh = piece.Mesh;
@@ -120,9 +120,9 @@ Piece SquareGround()
 }
 
 /// Trees in flower beds, with benches that face the square, for one half of its south side turned.
-Piece Arbour(int treeKind)
+MapPiece Arbour(int treeKind)
 {
-    Piece piece{"arbour"};
+    MapPiece piece{"arbour"};
     Dice dice(treeKind);
     for (const float x : {-8.0f, 0.0f, 8.0f}) {
         AddFlowerBed(piece, {x, 0, 0}, {2.8f, 2.8f});

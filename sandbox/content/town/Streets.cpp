@@ -65,19 +65,19 @@ std::vector<StreetSpan> StreetSpans()
     return spans;
 }
 
-Piece Street()
+MapPiece Street()
 {
     constexpr float Reach = BlockPitch / 2 + HalfWidth;
-    Piece piece{"street", PieceKind::Ground};
+    MapPiece piece{"street", PieceKind::Ground};
     piece.Block({-Reach, -SlabThickness, -HalfWidth}, {Reach, 0, HalfWidth});
     piece.Mesh.Paint(Palette::Asphalt).BoxBetween({-Reach, -0.3f, -HalfWidth}, {Reach, 0, HalfWidth});
     Shapes::Radially(piece.Mesh, 2, [&] { MarkApproach(piece.Mesh); });
     return piece;
 }
 
-Piece BlockGround(int floor)
+MapPiece BlockGround(int floor)
 {
-    Piece piece{.Name = "block", .Kind = PieceKind::Ground, .NearDistance = 115};
+    MapPiece piece{.Name = "block", .Kind = PieceKind::Ground, .NearDistance = 115};
     piece.Block({-KerbDistance, -SlabThickness, -KerbDistance}, {KerbDistance, 0, KerbDistance});
     Shapes::Radially(piece.Mesh, 4, [&] { PaveSide(piece.Mesh, 1.3f); });
     Shapes::Radially(piece.FarMesh, 4, [&] { PaveSide(piece.FarMesh, BlockPitch); });
@@ -87,10 +87,10 @@ Piece BlockGround(int floor)
     return piece;
 }
 
-Piece Avenue(int treeKind)
+MapPiece Avenue(int treeKind)
 {
     constexpr float SetBack = 1.0f;
-    Piece piece{.Name = "avenue", .NearDistance = 85};
+    MapPiece piece{.Name = "avenue", .NearDistance = 85};
     Dice dice(treeKind);
     for (const float x : {-30.0f, -16.0f, 2.0f, 24.0f, 38.0f}) {
         PlantTree(piece, {x, 0, SetBack}, static_cast<TreeKind>(treeKind), dice);

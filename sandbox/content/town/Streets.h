@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/content/town/Layout.h"
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 #include <vector>
 
@@ -19,13 +19,13 @@ struct StreetSpan {
 std::vector<StreetSpan> StreetSpans();
 
 /// One span along x with both its crossings, which it shares with its neighbours.
-Piece Street();
+MapPiece Street();
 
 /// The raised ground of a block, with kerbs and pavements; y = 0 is the pavement. The variant is its `BlockFloor`.
 enum class BlockFloor { Lawn, Paved };
-Piece BlockGround(int floor);
+MapPiece BlockGround(int floor);
 
 /// The trees and benches along one side of a block, measured from the middle of its kerb.
-Piece Avenue(int treeKind);
+MapPiece Avenue(int treeKind);
 
 } // namespace Quarro::Sandbox

@@ -208,9 +208,9 @@ void Build(MeshBuilder& mesh, const House& house, Detail detail)
 
 } // namespace
 
-Piece Terrace(int variant)
+MapPiece Terrace(int variant)
 {
-    Piece piece{.Name = "terrace", .Kind = PieceKind::Building, .NearDistance = 105};
+    MapPiece piece{.Name = "terrace", .Kind = PieceKind::Building, .NearDistance = 105};
     for (const House& house : Design(variant)) {
         Build(piece.Mesh, house, Detail::Near);
         Build(piece.FarMesh, house, Detail::Far);

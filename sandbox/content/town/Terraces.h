@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 namespace Quarro::Sandbox {
 
@@ -10,6 +10,6 @@ inline constexpr float TerraceDepth = 12.0f;
 
 /// A row of town houses with their fronts at z = 0. Every variant differs; even ones begin at a street corner, so
 /// their left end has windows too.
-Piece Terrace(int variant);
+MapPiece Terrace(int variant);
 
 } // namespace Quarro::Sandbox

@@ -10,7 +10,7 @@ namespace Quarro::Sandbox {
 
 void AddTown(ContentSet& content)
 {
-    const Piece crate = Crate();
+    const MapPiece crate = Crate();
     content.AddObject({.Id = Furnishings::Crate}, crate.ToModel(), crate.ToCollision());
 
     Site site(content);

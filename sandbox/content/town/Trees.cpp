@@ -86,7 +86,7 @@ void AddTree(MeshBuilder& mesh, Vec3 foot, TreeKind kind, Detail detail, Dice di
 
 } // namespace
 
-void PlantTree(Piece& piece, Vec3 foot, TreeKind kind, Dice& dice)
+void PlantTree(MapPiece& piece, Vec3 foot, TreeKind kind, Dice& dice)
 {
     const Dice shape(dice.Below(1000));
     AddTree(piece.Mesh, foot, kind, Detail::Near, shape);
@@ -94,9 +94,9 @@ void PlantTree(Piece& piece, Vec3 foot, TreeKind kind, Dice& dice)
     piece.Solid.Lathe(foot, {{0.3f, -RootDepth}, {0.25f, 4}}, 5);
 }
 
-Piece Tree(int kind)
+MapPiece Tree(int kind)
 {
-    Piece piece{.Name = "tree", .Kind = PieceKind::Building, .NearDistance = 90};
+    MapPiece piece{.Name = "tree", .Kind = PieceKind::Building, .NearDistance = 90};
     Dice dice(kind);
     PlantTree(piece, {}, static_cast<TreeKind>(kind), dice);
     return piece;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "sandbox/content/kit/Dice.h"
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 namespace Quarro::Sandbox {
 
 enum class TreeKind { Lime, Oak, Blossom, Maple, Cypress, Fir, Palm };
 
 /// Adds a tree with a solid trunk to a larger piece. Its roots go deep enough for a slope.
-void PlantTree(Piece& piece, Vec3 foot, TreeKind kind, Dice& dice);
+void PlantTree(MapPiece& piece, Vec3 foot, TreeKind kind, Dice& dice);
 
 /// One tree by itself; the variant is its `TreeKind`.
-Piece Tree(int kind);
+MapPiece Tree(int kind);
 
 } // namespace Quarro::Sandbox

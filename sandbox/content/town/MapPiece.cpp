@@ -1,4 +1,4 @@
-#include "sandbox/content/town/Piece.h"
+#include "sandbox/content/town/MapPiece.h"
 
 #include "sandbox/content/kit/Components.h"
 #include "sandbox/content/kit/Picture.h"
@@ -33,7 +33,7 @@ void DescribeMaterials(Model& model)
 }
 
 /// The game sets the heights of a map object's levels itself, so the distance is chosen through the group's size.
-void AddLevelsOfDetail(Model& model, const Piece& piece)
+void AddLevelsOfDetail(Model& model, const MapPiece& piece)
 {
     /// The first of four levels ends this many times the group's size away.
     constexpr float FirstLevelReach = 1.9f;
@@ -72,19 +72,19 @@ Vec2 WindowUv(WindowTone tone, float down)
     return {(static_cast<float>(tone) + 0.5f) / ToneCount, Math::Lerp(0.25f, 0.75f, down)};
 }
 
-void Piece::AddSolid(const MeshBuilder& shapes)
+void MapPiece::AddSolid(const MeshBuilder& shapes)
 {
     Mesh.Append(shapes);
     FarMesh.Append(shapes);
     Solid.Append(shapes);
 }
 
-void Piece::Block(Vec3 corner, Vec3 opposite)
+void MapPiece::Block(Vec3 corner, Vec3 opposite)
 {
     Colliders.push_back(Components::BoxCollider((corner + opposite) / 2.0f, glm::abs(opposite - corner)));
 }
 
-Model Piece::ToModel() const
+Model MapPiece::ToModel() const
 {
     Model model(Name);
     if (NearDistance == 0)
@@ -101,7 +101,7 @@ Model Piece::ToModel() const
     return model;
 }
 
-std::optional<Model> Piece::ToCollision() const
+std::optional<Model> MapPiece::ToCollision() const
 {
     if (Solid.IsEmpty() && Colliders.empty())
         return std::nullopt;

@@ -28,7 +28,7 @@ enum class Detail { Near, Far };
 enum class PieceKind { Ground, Building, Prop };
 
 /// One map object of the town while it is being built. Its front faces -z, and y = 0 is the ground that it stands on.
-struct Piece {
+struct MapPiece {
     std::string Name;
     PieceKind Kind = PieceKind::Prop;
     MeshBuilder Mesh{};
