@@ -23,7 +23,7 @@ constexpr int BloodFrames = 8;
 /// Pixels of one frame.
 constexpr int BloodFrameSize = 64;
 /// Metres across the picture.
-constexpr float SplashSize = 0.32f;
+constexpr float SplashSize = 0.4f;
 
 /// A five-pointed star, white hot in the middle.
 Picture Flare()
@@ -57,12 +57,12 @@ Picture BloodSplash()
         drops[static_cast<std::size_t>(drop)] = {glm::radians(angle), dice.Range(0.6f, 1.0f), dice.Range(2.0f, 3.6f)};
     }
 
-    const Color dark = Shade(Palette::Red, 0.55f);
-    const Color bright = Shade(Palette::Red, 0.8f);
+    const Color dark = Shade(Palette::Red, 0.4f);
+    const Color bright = Shade(Palette::Red, 0.6f);
     Picture sheet(BloodFrameSize, BloodFrameSize * BloodFrames);
     for (int frame = 0; frame < BloodFrames; ++frame) {
         const float t = static_cast<float>(frame) / (BloodFrames - 1);
-        const float alpha = 1.0f - 0.9f * Math::SmoothStep(0.4f, 1.0f, t);
+        const float alpha = 1.0f - 0.8f * Math::SmoothStep(0.4f, 1.0f, t);
         const Vec2 center(Half, Half + static_cast<float>(frame * BloodFrameSize));
         const auto along = [&](float angle, float distance) {
             return center + distance * Vec2(std::cos(angle), std::sin(angle));
