@@ -24,6 +24,8 @@ namespace MaterialNames {
 inline constexpr std::string_view DefaultShader = "Quarro/Lit";
 inline constexpr std::string_view Color = "_Color";
 inline constexpr std::string_view MainTexture = "_MainTex";
+/// The part of `_MainTex` that is drawn: texture coordinates are scaled by x and y, then moved by z and w.
+inline constexpr std::string_view MainTextureTile = "_MainTexTile";
 inline constexpr std::string_view EmissionColor = "_EmissionColor";
 inline constexpr std::string_view EmissionMap = "_EmissionMap";
 inline constexpr std::string_view Smoothness = "_Smoothness";

@@ -16,6 +16,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureSheetAnimator.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
@@ -28,6 +30,8 @@ constexpr float ShotSoundRange = 50.0f;
 constexpr float BulletRange = 100.0f;
 constexpr float EffectSeconds = 5.0f;
 constexpr int BloodVariants = 4;
+/// The blood's pictures: one splash, a frame in each row.
+constexpr TextureSheetAnimator::Sheet BloodSheet{.Rows = 8, .FramesPerSecond = 50.0f};
 
 constexpr LayerMask HitLayer = LayerMask::Of(LayerManager::DefaultLayer, LayerManager::VehicleLayer,
                                              LayerManager::VehicleMeshLayer, LayerManager::HitBoxLayer);
@@ -199,7 +203,13 @@ void Weapon::CreateImpactEffect(const RayHit& hitInfo, HitTargetType hitTargetTy
 
 void Weapon::CreateBloodImpactObject(const AssetHandle<Template>& blood, const RayHit& hitInfo)
 {
-    ShowEffect(blood, hitInfo.Point, Math::LookRotation(hitInfo.Normal), &hitInfo.Target->Object());
+    // A child of the body, so that the blood moves with it.
+    SceneObject* effect =
+        ShowEffect(blood, hitInfo.Point, Math::LookRotation(hitInfo.Normal), &hitInfo.Target->Object());
+    if (!effect)
+        return;
+    for (MeshRenderer* renderer : effect->GetComponentsInTree<MeshRenderer>(Inactive::Include))
+        renderer->Object().AddComponent<TextureSheetAnimator>(BloodSheet);
 }
 
 void Weapon::CreateMuzzleFire() const

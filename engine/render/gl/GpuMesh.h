@@ -20,6 +20,8 @@ struct Instance {
     Vec4 Tint;
     Vec4 Emission;
     Vec4 Finish;
+    /// Scale and offset of the main texture's coordinates.
+    Vec4 Tile;
 };
 
 /// The three upper rows of a matrix.

@@ -27,11 +27,29 @@ constexpr ShaderFile ShaderFiles[] = {
 
 /// In the order of the bits.
 constexpr std::array FeatureNames = {
-    "SKINNED",      "MAIN_TEXTURE", "CUTOUT",        "BLENDED",           "EMISSION",
-    "EMISSION_MAP", "REFLECTIONS",  "SHADOWS",       "CASCADES",          "SOFT_SHADOWS",
-    "LAMPS",        "FOGGED",       "DAYLIT",        "SOFT_DISC",         "CLOUD",
-    "SUN_TEXTURE",  "MOON_TEXTURE", "STARS_TEXTURE", "CUBEMAP_RENDERING", "POST_PROCESSING",
-    "VERTEX_LIT",   "NIGHT_SKY",
+    "SKINNED",
+    "MAIN_TEXTURE",
+    "CUTOUT",
+    "BLENDED",
+    "EMISSION",
+    "EMISSION_MAP",
+    "REFLECTIONS",
+    "SHADOWS",
+    "CASCADES",
+    "SOFT_SHADOWS",
+    "LAMPS",
+    "FOGGED",
+    "DAYLIT",
+    "SOFT_DISC",
+    "CLOUD",
+    "SUN_TEXTURE",
+    "MOON_TEXTURE",
+    "STARS_TEXTURE",
+    "CUBEMAP_RENDERING",
+    "POST_PROCESSING",
+    "VERTEX_LIT",
+    "NIGHT_SKY",
+    "MAIN_TEXTURE_TILE",
 };
 
 constexpr std::pair<const char*, Unit> SamplerUnits[] = {

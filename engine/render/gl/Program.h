@@ -36,6 +36,7 @@ enum : Features {
     PostProcessing = 1 << 19,
     VertexLit = 1 << 20,
     NightSky = 1 << 21,
+    MainTextureTile = 1 << 22,
 };
 } // namespace Feature
 

@@ -10,6 +10,8 @@ namespace {
 constexpr float DefaultSmoothness = 0.5f;
 constexpr float DefaultCutoff = 0.5f;
 constexpr float CullBackFaces = 2.0f;
+/// Scale 1 and offset 0.
+constexpr Vec4 WholeTexture{1.0f, 1.0f, 0.0f, 0.0f};
 
 /// Clouds lie behind everything else that is blended, and water beneath it.
 constexpr int CloudQueue = Material::TransparentQueue - 200;
@@ -80,6 +82,12 @@ Surface Surface::Of(const Material& material)
     };
     if (surface.MainTexture)
         surface.Traits |= Feature::MainTexture;
+    // Only a picture that shows in part pays for moving its coordinates.
+    const Vec4 tile = material.GetVector(MaterialNames::MainTextureTile, WholeTexture);
+    if (surface.MainTexture && tile != WholeTexture) {
+        surface.Tile = tile;
+        surface.Traits |= Feature::MainTextureTile;
+    }
     if (blend != BlendMode::Opaque)
         surface.Traits |= blend == BlendMode::Cutout ? Feature::Cutout : Feature::Blended;
     ChooseShader(material, surface);

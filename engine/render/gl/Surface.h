@@ -36,6 +36,7 @@ struct Surface {
     Vec4 Tint;
     Vec4 Emission;
     Vec4 Finish;
+    Vec4 Tile{1.0f, 1.0f, 0.0f, 0.0f};
     WaterShape Water;
 };
 

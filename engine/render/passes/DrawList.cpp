@@ -76,7 +76,7 @@ void DrawList::Add(const Drawable& drawable, float distance)
         if (!AreTexturesReady(item.Common) || TryExtendLast(item, firstOfDrawable))
             continue;
         (surface.IsBlended() ? m_Blended : m_Solid).push_back(item);
-        m_Instances.push_back({Gl::RowsOf(placement), surface.Tint, surface.Emission, surface.Finish});
+        m_Instances.push_back({Gl::RowsOf(placement), surface.Tint, surface.Emission, surface.Finish, surface.Tile});
     }
 }
 
@@ -124,7 +124,8 @@ DrawList::State DrawList::Describe(const Gl::Surface& surface, State geometry, b
     if (m_Purpose == Purpose::Shadow) {
         state.Kind = Shader::Shadow;
         state.MainTexture = (surface.Traits & Feature::Cutout) != 0 ? surface.MainTexture : nullptr;
-        state.Traits |= state.MainTexture ? Feature::Cutout : Gl::Features();
+        state.Traits |=
+            state.MainTexture ? Feature::Cutout | (surface.Traits & Feature::MainTextureTile) : Gl::Features();
         return state;
     }
 

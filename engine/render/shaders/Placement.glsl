@@ -8,6 +8,7 @@ layout(location = 6) in mat3x4 aPlacement;
 layout(location = 9) in vec4 aTint;
 layout(location = 10) in vec4 aEmission;
 layout(location = 11) in vec4 aFinish; // smoothness, cutoff, 1 when it covers and 0 when it adds
+layout(location = 12) in vec4 aTile;   // the main texture's coordinates are scaled by xy and moved by zw
 
 #ifdef SKINNED
 layout(location = 4) in uvec4 aJoints;

@@ -25,7 +25,9 @@ void main()
     vec3 incoming = Ambient(vNormal) + uLightColor.rgb * Saturate(dot(vNormal, uToLight.xyz));
     vColor.rgb = ToDisplay(vColor.rgb * vColor.rgb * incoming);
 #endif
-#if defined(MAIN_TEXTURE) || defined(EMISSION_MAP) || defined(SOFT_DISC)
+#if defined(MAIN_TEXTURE_TILE)
+    vTexCoord = aTexCoord * aTile.xy + aTile.zw;
+#elif defined(MAIN_TEXTURE) || defined(EMISSION_MAP) || defined(SOFT_DISC)
     vTexCoord = aTexCoord;
 #endif
 #ifdef EMISSION

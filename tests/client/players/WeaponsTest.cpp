@@ -5,7 +5,9 @@
 #include "client/players/abilities/Reload.h"
 #include "client/players/abilities/TakeDamage.h"
 #include "client/players/weapons/Weapon.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureSheetAnimator.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/client/players/RigFixture.h"
 
 namespace Quarro::Testing {
@@ -51,6 +53,24 @@ TEST_F(WeaponsTest, ChangingWeaponInTheViewfinderGivesBodyAndCameraBack)
     EXPECT_TRUE(Is<Aiming>());
     EXPECT_TRUE(body.IsEnabled());
     EXPECT_EQ(MainCamera::Get().Distance, usualDistance);
+}
+
+TEST_F(WeaponsTest, BloodStaysOnTheBodyThatWasHitAndPlaysItsSheet)
+{
+    Players::RemotePlayer& bob = AddRemote({0.0f, 0.0f, 3.0f});
+    Local().Items().Add("Colt45", 17);
+    ASSERT_TRUE(RunUntil([] { return Local().Weapon() != nullptr; }, 2.0f));
+    const Vec3 chest = bob.Object().Position() + Vec3(0.0f, 1.3f, 0.0f);
+    Local().Weapon()->Shot(chest + Vec3(0.0f, 0.0f, -1.5f), chest);
+
+    const std::vector<TextureSheetAnimator*> sheets = bob.Object().GetComponentsInTree<TextureSheetAnimator>();
+    ASSERT_FALSE(sheets.empty());
+    for (const TextureSheetAnimator* sheet : sheets) {
+        EXPECT_TRUE(sheet->Object().GetComponent<MeshRenderer>());
+        EXPECT_EQ(sheet->Settings().Columns, 1);
+        EXPECT_EQ(sheet->Settings().Rows, 8);
+        EXPECT_EQ(sheet->Settings().FramesPerSecond, 50.0f);
+    }
 }
 
 TEST_F(WeaponsTest, FistsAndABatLandOnSomeoneInReachAndQuickBlowsChain)

@@ -2,6 +2,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextureSheetAnimator.h"
 #include "engine/render/Waves.h"
 #include "tests/engine/render/Stage.h"
 #include "tests/support/Matchers.h"
@@ -228,6 +229,47 @@ TEST_F(SceneDrawing, ParticlesComeByBurstRateOrHandAndGoWhenTheirTimeIsUp)
     EXPECT_EQ(smoke.ParticleCount(), 1u);
     EXPECT_THAT(ColorOf({2, 0, 10}), IsRed);
     EXPECT_THAT(ColorOf({3.4f, 1.4f, 10}), Not(IsRed)) << "a particle without a picture is round";
+}
+
+TEST_F(SceneDrawing, ASheetPlaysItsTilesRowByRowOverAndOverOnEachRendererInOneDraw)
+{
+    // Two columns and three rows of one pixel each, from the top left.
+    const std::array<Vec3, 6> tiles = {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1),
+                                       Vec3(1, 1, 0), Vec3(0, 1, 1), Vec3(1, 0, 1)};
+    auto sheet = std::make_shared<Texture>(2, 3);
+    sheet->Filter = TextureFilter::Nearest;
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+        for (int channel = 0; channel < 3; ++channel)
+            sheet->Pixels[4 * tile + channel] = static_cast<std::uint8_t>(255 * tiles[tile][channel]);
+        sheet->Pixels[4 * tile + 3] = 255;
+    }
+    const auto material = MakeMaterial(Colors::White, Shaders::Unlit);
+    material->SetMainTexture(sheet);
+    const TextureSheetAnimator::Sheet grid{.Columns = 2, .Rows = 3, .FramesPerSecond = 4.0f};
+
+    const Vec3 first(-1, 0, 10);
+    const Vec3 second(1, 0, 10);
+    AddBox(first, Vec3(1), material).Object().AddComponent<TextureSheetAnimator>(grid);
+    EXPECT_THAT(ColorOf(first), IsNear(tiles[0], 0.05f)) << "the first tile shows before any time passes";
+
+    // Halfway through each frame, past the end of the sheet and round again.
+    RunSeconds(0.125f);
+    for (std::size_t frame = 0; frame < 8; ++frame) {
+        EXPECT_THAT(ColorOf(first), IsNear(tiles[frame % tiles.size()], 0.05f)) << frame;
+        if (frame == 2) {
+            AddBox(second, Vec3(1), material)
+                .Object()
+                .AddComponent<TextureSheetAnimator>(TextureSheetAnimator::Sheet{grid.Columns, grid.Rows, 5.0f});
+        }
+        RunSeconds(0.25f);
+    }
+
+    // Each plays from its own start at its own rate, 1.5 s at 5 frames a second for the second, and the material
+    // that they share is left as it was.
+    EXPECT_THAT(ColorOf(first), IsNear(tiles[2], 0.05f));
+    EXPECT_THAT(ColorOf(second), IsNear(tiles[1], 0.05f));
+    EXPECT_EQ(m_Renderer.Statistics().Batches, 1u);
+    EXPECT_FALSE(material->Values().contains(MaterialNames::MainTextureTile));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ TEST_F(ShootingScene, TheServerHearsOfAShotFromBothEndsAndLowersTheVictimsHealth
 
     game.Press(MouseButton::Left);
     game.Release(MouseButton::Left);
+    game.TakePicture("shooting-blood");
     game.WaitFor([&] { return !Server().Heard(Packet::BulletSync).empty(); }, "the bullet record");
     const auto bullets = Server().Heard(Packet::BulletSync);
     Sandbox::Server::PayloadReader bullet = bullets.front().Read();
