@@ -54,7 +54,7 @@ void Bicycle::ParseComponents(NamedParts& parts)
 
     if (forks && m_FrontWheel && !forks->IsUnder(*m_FrontWheel->VisualTransform))
         m_FrontWheel->VisualTransform->SetParent(forks->Parent());
-    CreateHandlebars({parts.Find("handlebars"), forks}, Physics(), SteeringAxis());
+    CreateHandlebars({parts.Require("handlebars"), forks}, Physics(), SteeringAxis());
 }
 
 Routine Bicycle::LoadSound()

@@ -11,13 +11,13 @@ void Motorbike::ParseComponents(NamedParts& parts)
     Bike::ParseComponents(parts);
     SceneObject* mudguard = parts.Require("mudguard");
     SceneObject* swingArm = parts.Require("forks_rear");
-    SceneObject* forks = parts.Find("forks_front");
+    SceneObject* forks = parts.Require("forks_front");
 
     if (mudguard && m_FrontWheel)
         RigFrontAxle(*mudguard, forks);
     if (swingArm && m_RearWheel)
         RigRearAxle(*swingArm);
-    CreateHandlebars({parts.Find("handlebars"), mudguard, forks}, Physics(), SteeringAxis());
+    CreateHandlebars({parts.Require("handlebars"), mudguard, forks}, Physics(), SteeringAxis());
 }
 
 void Motorbike::RigFrontAxle(SceneObject& mudguard, const SceneObject* forks)

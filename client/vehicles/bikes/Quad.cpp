@@ -43,10 +43,11 @@ void Quad::OnCreate()
     const WheelPhysics* frontRight = parts.RequireWheel("wheel_rf_dummy", Axis::Forward + Axis::Right);
     const WheelPhysics* rearLeft = parts.RequireWheel("wheel_lb_dummy", Axis::Back + Axis::Left);
     const WheelPhysics* rearRight = parts.RequireWheel("wheel_rb_dummy", Axis::Back + Axis::Right);
-    m_RearAxle = Linkage::Between(parts.Require("rear_axle"), rearLeft, rearRight);
-    m_FrontLeftAxle = Linkage::Between(parts.Find("suspension_lf"), frontLeft, frontLeft);
-    m_FrontRightAxle = Linkage::Between(parts.Find("suspension_rf"), frontRight, frontRight);
-    Bike::CreateHandlebars({parts.Find("handlebars")}, Physics(), Object().Up());
+    // Only the front arms are optional.
+    m_RearAxle = Linkage::Between(parts.RequireFirst("rear_axle"), rearLeft, rearRight);
+    m_FrontLeftAxle = Linkage::Between(parts.FindFirst("suspension_lf"), frontLeft, frontLeft);
+    m_FrontRightAxle = Linkage::Between(parts.FindFirst("suspension_rf"), frontRight, frontRight);
+    Bike::CreateHandlebars({parts.RequireFirst("handlebars")}, Physics(), Object().Up());
     parts.WarnOfMissing();
 }
 

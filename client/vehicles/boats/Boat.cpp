@@ -15,6 +15,7 @@
 #include <fmt/ranges.h>
 
 #include <set>
+#include <string>
 
 namespace Quarro::Vehicles::Controllers {
 namespace {
@@ -102,13 +103,14 @@ Routine Boat::LoadEngineSound(Handle<AudioSource> source)
 
 void Boat::AddDrives(const BoatModel& model, AudioSource& sound)
 {
-    std::set<std::string_view> missing;
-    const auto find = [&](std::string_view path) -> SceneObject* {
-        SceneObject* const part = path.empty() ? nullptr : Object().Find(path);
+    std::set<std::string> missing;
+    const auto findBelow = [&](SceneObject& from, std::string_view path, std::string_view fullPath) -> SceneObject* {
+        SceneObject* const part = path.empty() ? nullptr : from.Find(path);
         if (!part && !path.empty())
-            missing.insert(path);
+            missing.emplace(fullPath);
         return part;
     };
+    const auto find = [&](std::string_view path) { return findBelow(Object(), path, path); };
 
     for (const BoatDrive& drive : model.Drives) {
         auto& rudder = rudders.emplace_back();
@@ -116,7 +118,9 @@ void Boat::AddDrives(const BoatModel& model, AudioSource& sound)
         rudder.rotationSpeed = model.RudderSpeed;
         if (SceneObject* const part = find(drive.Rudder)) {
             rudder.rudderTransform = drive.IsRudderUnseen ? &SceneObject::Create("Rudder", part) : part;
-            if (SceneObject* const still = drive.IsRudderUnseen ? nullptr : part->Find(drive.StillPropeller))
+            const std::string stillPath = fmt::format("{}/{}", drive.Rudder, drive.StillPropeller);
+            if (SceneObject* const still =
+                    drive.IsRudderUnseen ? nullptr : findBelow(*part, drive.StillPropeller, stillPath))
                 still->SetActive(false);
         }
 

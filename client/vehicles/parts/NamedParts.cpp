@@ -19,6 +19,11 @@ SceneObject* NamedParts::Find(std::string_view name) const
     return found;
 }
 
+SceneObject* NamedParts::FindFirst(std::string_view name) const
+{
+    return m_Vehicle.FindInTree(name, Inactive::Skip);
+}
+
 SceneObject* NamedParts::Require(std::string_view name)
 {
     SceneObject* part = Find(name);
@@ -29,7 +34,7 @@ SceneObject* NamedParts::Require(std::string_view name)
 
 SceneObject* NamedParts::RequireFirst(std::string_view name)
 {
-    return Require(name) ? m_Vehicle.FindInTree(name, Inactive::Skip) : nullptr;
+    return Require(name) ? FindFirst(name) : nullptr;
 }
 
 WheelPhysics* NamedParts::RequireWheel(std::string_view name, const Vec3& towards)

@@ -20,6 +20,8 @@ public:
 
     /// The last active object of that name, or null.
     SceneObject* Find(std::string_view name) const;
+    /// The first active object of that name, or null.
+    SceneObject* FindFirst(std::string_view name) const;
     /// The same for one that ought to be there.
     SceneObject* Require(std::string_view name);
     /// The same, but of several it takes the first.

@@ -70,4 +70,24 @@ void VehicleFixture::TakeWheel(BaseVehicle& vehicle)
     vehicle.SetUseInput(true);
 }
 
+void VehicleFixture::RemodelWithout(const Sandbox::FleetVehicle& model, std::string_view node)
+{
+    auto* definition = Definitions::DefinitionDatabase::Get(model.Id);
+    const std::string& original = m_FleetModels.try_emplace(model.Id, definition->PrefabAssetPath).first->second;
+    std::string bytes = FleetAssets().at(original);
+    // Of the same length, so that the file's chunks keep their sizes.
+    const std::string named = fmt::format(R"("name":"{}")", node);
+    std::string renamed = named;
+    renamed[std::string_view(R"("name":")").size()] = '~';
+    int count = 0;
+    for (std::size_t at = bytes.find(named); at != std::string::npos; at = bytes.find(named, at), ++count)
+        bytes.replace(at, named.size(), renamed);
+    if (count == 0)
+        throw std::invalid_argument(fmt::format("{} has no node {}", model.Name, node));
+
+    const std::string address = fmt::format("Without {}/{}", node, original);
+    m_Content.Add(address, bytes);
+    definition->PrefabAssetPath = address;
+}
+
 } // namespace Quarro::Testing

@@ -34,6 +34,8 @@ protected:
     BaseVehicle& WaitUntilPlaced(std::uint16_t id);
     /// Starts the engine, if there is one, and hands the vehicle to the keyboard.
     static void TakeWheel(BaseVehicle& vehicle);
+    /// Gives a kind of the fleet its own model with every node of that name renamed, as if the node were missing.
+    void RemodelWithout(const Sandbox::FleetVehicle& model, std::string_view node);
 
     Vehicles::Handlings m_Handlings;
     Vehicles::VehicleManager m_Vehicles;
@@ -43,6 +45,8 @@ private:
     void AddFleet();
 
     std::uint16_t m_LastId = 0;
+    /// Of the kinds that have been remodelled, by id.
+    std::map<int, std::string> m_FleetModels;
 };
 
 } // namespace Quarro::Testing

@@ -140,7 +140,11 @@ Routine Airplane::Assemble()
     NamedParts parts(Object());
     SetupWheels(parts);
     const Handle<SceneObject> engineObject = parts.RequireFirst("engine");
-    if (parts.LacksAny()) {
+    const bool canFly = !parts.LacksAny();
+    // The fourth wheel is only hidden, so it is not missed in the air.
+    if (SceneObject* fourthWheel = parts.RequireFirst("wheel_lf_dummy"))
+        fourthWheel->SetActive(false);
+    if (!canFly) {
         parts.WarnOfMissing();
         co_return;
     }
@@ -161,9 +165,6 @@ Routine Airplane::Assemble()
 
 void Airplane::SetupWheels(NamedParts& parts)
 {
-    if (SceneObject* fourthWheel = Utils::FindRecursive(Object(), "wheel_lf_dummy"))
-        fourthWheel->SetActive(false);
-
     const float radius = WheelRadius(Object());
     if (radius <= 0.0f)
         parts.NoteMissing("a mesh for the nose wheel");

@@ -35,10 +35,12 @@ constexpr float SoundMaxDistance = 100.0f;
 
 constexpr std::array<std::string_view, 4> FootNames{"wheel_lb_dummy", "wheel_rf_dummy", "wheel_rb_dummy",
                                                     "wheel_lf_dummy"};
+/// Shown only while the rotors are not spinning.
+constexpr std::array<std::string_view, 2> BlurredRotorNames{"moving_rotor", "moving_rotor2"};
 
 void HideBlurredRotor(SceneObject& part)
 {
-    if (part.Name() == "moving_rotor" || part.Name() == "moving_rotor2")
+    if (std::ranges::count(BlurredRotorNames, part.Name()) > 0)
         part.SetActive(false);
 }
 
@@ -74,8 +76,15 @@ void Helicopter::OnHandlingsUpdate()
 
 void Helicopter::OnStart()
 {
+    // Every foot and every blurred rotor of these names is rigged, and one warning tells of those that are missing.
+    NamedParts parts(Object());
+    for (const std::string_view name : FootNames)
+        parts.Require(name);
+    for (const std::string_view name : BlurredRotorNames)
+        parts.Require(name);
     Object().ForEachInTree(AddFoot, Inactive::Skip);
-    SetupRotors();
+    SetupRotors(parts);
+    parts.WarnOfMissing();
     Start(LoadSound());
 
     AutomaticStablizingAngle = LevellingGain;
@@ -85,14 +94,12 @@ void Helicopter::OnStart()
     HelicopterPhysics::OnStart();
 }
 
-void Helicopter::SetupRotors()
+void Helicopter::SetupRotors(NamedParts& parts)
 {
-    NamedParts parts(Object());
     F::GetOrAddComponent<PartControllers>(Object()).propellers = {
         {parts.Require("static_rotor"), Axis::Up, MainRotorSpeed},
         {parts.Require("static_rotor2"), Axis::Right, TailRotorSpeed},
     };
-    parts.WarnOfMissing();
     Object().ForEachInTree(HideBlurredRotor, Inactive::Skip);
 }
 

@@ -3,6 +3,10 @@
 #include "client/vehicles/IEngine.h"
 #include "client/vehicles/aircraft/helicopter/HelicopterPhysics.h"
 
+namespace Quarro::Vehicles {
+class NamedParts;
+}
+
 namespace Quarro::Vehicles::Controllers {
 
 /// Fits the helicopter's flight model to a model and a handling. It flies even if the model lacks its rotors.
@@ -17,7 +21,7 @@ public:
 private:
     void OnHandlingsUpdate() override;
 
-    void SetupRotors();
+    void SetupRotors(NamedParts& parts);
     Routine LoadSound();
 };
 
