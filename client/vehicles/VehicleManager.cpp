@@ -8,6 +8,7 @@
 #include "client/vehicles/aircraft/AircraftReaders.h"
 #include "client/vehicles/looks/CustomVehicleRPCs.h"
 #include "client/vehicles/looks/VehicleLights.h"
+#include "client/vehicles/ships/ShipReaders.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
@@ -22,6 +23,7 @@ namespace Quarro::Vehicles {
 VehicleManager::VehicleManager()
 {
     AddAircraftReaders();
+    AddShipReaders();
 }
 
 VehicleManager::~VehicleManager() = default;

@@ -1,3 +1,4 @@
+#include "sandbox/content/kit/Components.h"
 #include "sandbox/content/vehicles/Fittings.h"
 #include "sandbox/content/vehicles/Models.h"
 
@@ -102,6 +103,12 @@ void AddBoatHull(VehicleModel& vehicle, MeshBuilder& mesh, const std::vector<Fra
     AddBoatColliders(vehicle, frames);
 }
 
+/// Holds a boat where it lies, from a point at its bow, while nobody drives it.
+void AddAnchor(VehicleModel& vehicle, Vec3 bow)
+{
+    vehicle.AddComponent({{"type", "Anchor"}, {"localAnchorPoint", JsonOf(bow)}});
+}
+
 void AddHelm(MeshBuilder& mesh, Vec3 seat, Color upholstery)
 {
     AddSeat(mesh, seat, 0.55f, upholstery);
@@ -181,6 +188,7 @@ Model Reefer()
     vehicle.AddPoint("seat_front", body, Seat, "FrontSeat");
     vehicle.AddPoint("seat_back", body, {0.4f, Deck + 0.6f, -3.4f}, "BackSeat");
     vehicle.AddHull(MeshBuilder().Paint(White).BoxBetween({-0.95f, Deck, 1.45f}, {0.95f, 1.6f, 3.2f}));
+    AddAnchor(vehicle, {0, 1.5f, 4.4f});
     return std::move(vehicle).Finish();
 }
 
@@ -222,6 +230,7 @@ Model Dinghy()
     }
     vehicle.AddPoint("seat_front", body, Seat, "FrontSeat");
     vehicle.AddPoint("seat_back", body, Seat - Vec3(0, 0, 1), "BackSeat");
+    AddAnchor(vehicle, {0, 0.55f, 2.0f});
     return std::move(vehicle).Finish();
 }
 
@@ -272,6 +281,7 @@ Model Jetmax()
     vehicle.AddHull(MeshBuilder().Paint(White).Box({0, 0.66f, -3.75f}, {2, 0.5f, 1.3f}));
     vehicle.AddHull(MeshBuilder().Paint(White).Box({0, 0.65f, 3.7f}, {1.2f, 0.5f, 1.4f}));
     vehicle.AddHull(MeshBuilder().Paint(White).Taper({0, 0.8f, 1.1f}, {2, 4}, {1.8f, 4}, 0.12f));
+    AddAnchor(vehicle, {0, 0.8f, 5.0f});
     return std::move(vehicle).Finish();
 }
 

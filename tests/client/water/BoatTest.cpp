@@ -42,7 +42,7 @@ TEST_P(EachBoatTest, FloatsLevelSailsStraightLeansIntoTurnsAndReverses)
     RunSeconds(10.0f);
     EXPECT_THAT(boat.Object().Position(), IsNear(OpenSea + Axis::Up * GetParam().OriginHeight, 0.15f));
     EXPECT_LT(Math::Angle(boat.Object().Up(), Axis::Up), 2.5f);
-    EXPECT_EQ(m_Log.Count("is missing 'Anchor' component"), 1);
+    EXPECT_EQ(m_Log.Count("is missing 'Anchor' component"), 0) << "the template brings its anchor";
 
     Press(Key::W);
     RunSeconds(12.0f);
