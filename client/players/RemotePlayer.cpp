@@ -97,7 +97,10 @@ void RemotePlayer::StoreOnFootFullSyncData(const Network::OnFootSyncData& record
         return;
 
     const std::uint8_t weapon = SyncEncoding::WeaponOf(record.CurrentWeapon);
+    // Records that arrive within one frame are read as one, and a key tapped in an earlier one must still count.
+    const std::uint16_t unreadKeys = m_NetworkUpdateType == NetworkUpdateType::OnFoot ? m_LastOnFootSyncData.Keys : 0;
     m_LastOnFootSyncData = record;
+    m_LastOnFootSyncData.Keys |= unreadKeys;
     m_LastOnFootSyncData.CurrentWeapon = Items::WeaponConvertTable::ToID(weapon) ? weapon : 0;
     m_NetworkUpdateType = NetworkUpdateType::OnFoot;
     m_IsPositionReceived = true;

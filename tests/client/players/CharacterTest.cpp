@@ -1,5 +1,6 @@
 #include "client/players/rig/Character.h"
 
+#include "client/network/sync/SyncData.h"
 #include "client/players/abilities/AlignToPoint.h"
 #include "client/players/abilities/Jump.h"
 #include "client/players/abilities/MoveToPoint.h"
@@ -31,6 +32,22 @@ TEST_F(CharacterTest, KeysTravelAsAWordAndAnExtendedCode)
     rig.Keys[KEY_CTRL_BACK] = true;
     for (const int code : {1, 3, 0})
         EXPECT_EQ(rig.GetExtendedKeys(), code);
+}
+
+TEST_F(CharacterTest, AKeyTappedInARecordThatIsOvertakenInTheSameFrameStillCounts)
+{
+    Players::RemotePlayer& bob = AddRemote({5.0f, 0.0f, 0.0f});
+    const Network::OnFootSyncData record{.Position = {5.0f, 0.0f, 0.0f}, .Health = 100};
+    Network::OnFootSyncData tapped = record;
+    tapped.Keys = 1 << static_cast<int>(KEY_FIRE);
+    bob.StoreOnFootFullSyncData(tapped);
+    bob.StoreOnFootFullSyncData(record);
+    RunSeconds(0.05f);
+    EXPECT_EQ(bob.Controller()->KeysDown, std::vector{KEY_FIRE});
+
+    bob.StoreOnFootFullSyncData(record);
+    RunSeconds(0.05f);
+    EXPECT_TRUE(bob.Controller()->KeysDown.empty()) << "a read record leaves nothing behind";
 }
 
 TEST_F(CharacterTest, TheSimpleMoverKeepsToTheGroundAndSleepsAtRest)
