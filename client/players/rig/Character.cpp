@@ -162,6 +162,8 @@ std::uint16_t Character::GetKeys() const
     unsigned word = 0;
     for (int key = 0; key < WordKeyCount; ++key)
         word |= Keys[static_cast<PadKeys>(key)] ? 1u << key : 0u;
+    if (m_WasFirePressed)
+        word |= 1u << static_cast<int>(PadKeys::KEY_FIRE);
     return static_cast<std::uint16_t>(word);
 }
 
@@ -194,6 +196,7 @@ void Character::SetKeys(std::uint16_t keys)
 void Character::ResetKeys()
 {
     Keys = {};
+    m_WasFirePressed = false;
     UpdateKeys();
 }
 
@@ -207,6 +210,8 @@ void Character::UpdateKeys()
     }
     Keys[PadKeys::KEY_HANDBRAKE] = Game::Input().GetButton("Aiming");
     Keys[PadKeys::KEY_FIRE] = Game::Controls().Main().Fire().IsPressed();
+    // Each frame overwrites the key, and a click may fall between two records.
+    m_WasFirePressed = m_WasFirePressed || Keys[PadKeys::KEY_FIRE];
 }
 
 void Character::AddLayers()

@@ -142,7 +142,8 @@ public:
         return std::ranges::any_of(ActiveAbilities(), &Ability::Is<Kinds...>);
     }
 
-    // Sync keys. One that an ability sets lasts until the next record is built.
+    // Sync keys. One that an ability sets lasts until the next record is built, and so does a click of the fire
+    // control that was let go before any record was.
 
     std::uint16_t GetKeys() const;
     /// 1 for yes, 2 for no, 3 for back, 0 for none. Reading a key releases it.
@@ -179,6 +180,8 @@ private:
     bool m_IsLocal = false;
     bool m_IsRemote = false;
     bool m_Started = false;
+    /// Whether the fire control has been held at some frame since the keys were last reset.
+    bool m_WasFirePressed = false;
     const Definitions::PedDefinition* m_ModelInfo;
 
     Handle<AnimationMixer> m_Mixer;

@@ -34,6 +34,22 @@ TEST_F(CharacterTest, KeysTravelAsAWordAndAnExtendedCode)
         EXPECT_EQ(rig.GetExtendedKeys(), code);
 }
 
+TEST_F(CharacterTest, AClickLetGoBetweenTwoRecordsReachesTheNextOneOnly)
+{
+    constexpr std::uint16_t Fire = 1 << static_cast<int>(KEY_FIRE);
+    Character& rig = Rig();
+    // As when a record is built in the frame of the press, before that frame fills the keys.
+    rig.ResetKeys();
+    Hold(MouseButton::Left);
+    Hold(MouseButton::Left, false);
+    EXPECT_FALSE(rig.Keys[KEY_FIRE]);
+    EXPECT_EQ(rig.GetKeys() & Fire, Fire);
+
+    rig.ResetKeys();
+    RunFrames();
+    EXPECT_EQ(rig.GetKeys() & Fire, 0) << "the record after it has the control let go";
+}
+
 TEST_F(CharacterTest, AKeyTappedInARecordThatIsOvertakenInTheSameFrameStillCounts)
 {
     Players::RemotePlayer& bob = AddRemote({5.0f, 0.0f, 0.0f});
