@@ -6,6 +6,7 @@
 #include "client/core/Game.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/raknet/RakNetClient.h"
+#include "engine/async/Jobs.h"
 #include "engine/sound/SoundSystem.h"
 #include "tests/scenes/support/SceneFixture.h"
 
@@ -124,6 +125,8 @@ public:
         while (input.remaining_bytes() > 0)
             Play(input);
         Client().FastForward(Game::DefaultFixedTimestep);
+        // A job still queued is held only by the workers' own memory, which the leak check cannot see into.
+        JobSystem::Get().WaitForAll();
         m_Log.Clear();
     }
 
