@@ -63,24 +63,37 @@ Json ArbitraryValue(FuzzedDataProvider& input)
     }
 }
 
-/// Random bytes hardly ever get past the parser, so most inputs are damage done to a sound file.
+std::string Damaged(std::string bytes, FuzzedDataProvider& input)
+{
+    for (int flips = input.ConsumeIntegralInRange(0, 6); flips > 0; --flips)
+        bytes[input.ConsumeIntegralInRange<std::size_t>(0, bytes.size() - 1)] = input.ConsumeIntegral<char>();
+    return bytes;
+}
+
+/// Random bytes hardly ever get past a parser, so most inputs are damage done to a sound file: a model, a picture or
+/// a road network.
 std::string ArbitraryFile(FuzzedDataProvider& input)
 {
     static const GlbFile sample = FurnishedSample();
     static const Json leaves = sample.Document.flatten();
 
-    if (input.ConsumeIntegralInRange(0, 7) == 0)
+    switch (input.ConsumeIntegralInRange(0, 7)) {
+    case 0:
         return input.ConsumeRemainingBytesAsString();
+    case 1:
+        return Damaged(SamplePng(), input);
+    case 2:
+        return Damaged(R"([[1, 0, 0, 0, 1, [2]], [2, 10, 5, 0, 1, [1, 3]], [3, 10, 9, 0, 2, []]])", input);
+    default:
+        break;
+    }
 
     GlbFile file = sample;
     for (int lies = input.ConsumeIntegralInRange(0, 6); lies > 0; --lies) {
         const auto leaf = std::next(leaves.begin(), input.ConsumeIntegralInRange<int>(0, leaves.size() - 1));
         file.Document[Json::json_pointer(leaf.key())] = ArbitraryValue(input);
     }
-    std::string bytes = file.Bytes();
-    for (int flips = input.ConsumeIntegralInRange(0, 6); flips > 0; --flips)
-        bytes[input.ConsumeIntegralInRange<std::size_t>(0, bytes.size() - 1)] = input.ConsumeIntegral<char>();
-    return bytes;
+    return Damaged(file.Bytes(), input);
 }
 
 template <class T>

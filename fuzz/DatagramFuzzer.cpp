@@ -1,5 +1,6 @@
 // Throws datagrams at both ends of a session, in any stage of its life, between stretches of ordinary traffic.
 #include "tests/transport/SimulatedSession.h"
+#include "transport/Message.h"
 #include "transport/Signal.h"
 #include "transport/bits/ByteWriter.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using namespace Transport;
 
-enum class Move { Wait, Connect, Disconnect, Send, Datagram, Frame, kMaxValue = Frame };
+enum class Move { Wait, Connect, Disconnect, Send, Datagram, Frame, Call, kMaxValue = Call };
 
 constexpr Address Stranger{0x0A000003, 5};
 
@@ -55,6 +56,16 @@ void Inject(SimulatedSession& session, FuzzedDataProvider& input, const Bytes& d
         session.Client.Receive(isStranger ? Stranger : session.ServerAddress, datagram, session.Now);
 }
 
+/// A delivered message seldom starts as an RPC does, so the reading of its name gets bytes of its own.
+void ReadCall(FuzzedDataProvider& input)
+{
+    Bytes message{MessageId::Rpc, input.PickValueInArray<std::uint8_t>({0, 2})};
+    const Bytes rest = ArbitraryBytes(input);
+    message.insert(message.end(), rest.begin(), rest.end());
+    ReadSignal(message);
+    RefuseCall(message);
+}
+
 void SendBothWays(SimulatedSession& session, FuzzedDataProvider& input)
 {
     const Bytes message(input.ConsumeIntegralInRange<std::size_t>(0, 4000), input.ConsumeIntegral<std::uint8_t>());
@@ -89,6 +100,9 @@ void Play(SimulatedSession& session, FuzzedDataProvider& input)
         break;
     case Move::Frame:
         Inject(session, input, PlausibleDatagram(input));
+        break;
+    case Move::Call:
+        ReadCall(input);
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include "client/core/Game.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/raknet/RakNetClient.h"
+#include "engine/async/Jobs.h"
 #include "engine/sound/SoundSystem.h"
 #include "tests/scenes/support/SceneFixture.h"
 
@@ -37,7 +38,9 @@ void AddField(Payload& payload, FuzzedDataProvider& input)
         payload.I32(input.ConsumeIntegralInRange(-1, 46));
         break;
     case Field::Model:
-        payload.I32(input.PickValueInArray({1, 1000, 9001, 20000}) + input.ConsumeIntegralInRange(0, 11));
+        // People, furnishings, weapons, vehicles, vehicle parts and map pieces.
+        payload.I32(input.PickValueInArray({1, 1000, 1012, 8000, 8022, 8032, 9001, 9100, 20000}) +
+                    input.ConsumeIntegralInRange(0, 11));
         break;
     case Field::Place:
         payload.Vector({100.0f + static_cast<float>(input.ConsumeIntegral<std::int8_t>()), 200.0f, 11.0f});
@@ -124,6 +127,8 @@ public:
         while (input.remaining_bytes() > 0)
             Play(input);
         Client().FastForward(Game::DefaultFixedTimestep);
+        // A job still queued is held only by the workers' own memory, which the leak check cannot see into.
+        JobSystem::Get().WaitForAll();
         m_Log.Clear();
     }
 

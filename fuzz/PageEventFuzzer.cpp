@@ -1,4 +1,5 @@
 #include "client/core/Application.h"
+#include "engine/async/Jobs.h"
 #include "engine/base/Log.h"
 #include "sandbox/server/GameServer.h"
 #include "sandbox/web/WebServer.h"
@@ -115,6 +116,8 @@ void Fuzz(FuzzedDataProvider input)
                                       : ArbitraryEvent(input, game.Page()));
     }
     game.Tick();
+    // A job still queued is held only by the workers' own memory, which the leak check cannot see into.
+    JobSystem::Get().WaitForAll();
     game.ForgetWhatWasHeard();
 }
 
