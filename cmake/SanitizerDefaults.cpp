@@ -30,6 +30,10 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libgio-2.0\n"
            "called_from_lib:swrast_dri\n"
            "called_from_lib:libopenal\n"
+           // The sound server's client, under the audio library. All its connections take packets from one free
+           // list, passed between threads with atomics of its own, so a packet reused by another reads as a race.
+           "called_from_lib:libpulse.so\n"
+           "called_from_lib:libpulsecommon\n"
            // It sets the time zone, under a lock inside the C library.
            "race:libzip.so\n";
 }

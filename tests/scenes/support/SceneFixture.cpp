@@ -8,8 +8,10 @@
 #include "sandbox/web/WebServer.h"
 #include "tests/scenes/support/Complaints.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Patience.h"
 
 #include <algorithm>
+#include <csignal>
 #include <set>
 
 namespace Quarro::Testing {
@@ -49,6 +51,11 @@ void SceneFixture::TearDown()
     for (OtherClient& other : m_Others) {
         if (!other.Process().ExitCode())
             ExpectOnlyAllowed(other.Failures(), "The other client");
+        // The thread sanitizer reports a race and carries on, so only the other client's own output tells of one.
+        other.Process().Signal(SIGTERM);
+        (void)Eventually([&] { return other.Process().ExitCode().has_value(); });
+        EXPECT_THAT(other.Process().Errors(), testing::Not(testing::HasSubstr("WARNING: ThreadSanitizer")))
+            << "The other client";
     }
     m_Others.clear();
     Quit();
