@@ -53,8 +53,12 @@ RenderStatistics Renderer::Statistics() const
 void Renderer::DrawFrame()
 {
     OnBeforeDrawing.Raise();
-    if (m_Pipeline && DrawsEveryFrame)
+    if (!m_Pipeline)
+        return;
+    if (DrawsEveryFrame)
         m_Pipeline->DrawFrame(Camera::Main(), PaintCanvas(), nullptr);
+    else
+        m_Pipeline->FreeDeadCopies();
 }
 
 const Canvas& Renderer::PaintCanvas()

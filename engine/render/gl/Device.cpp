@@ -17,9 +17,7 @@ constexpr std::size_t BytesPerMegabyte = 1 << 20;
 
 void Device::BeginFrame(std::size_t uploadBudget)
 {
-    m_Meshes.Collect();
-    m_Textures.Collect();
-    m_Surfaces.Collect();
+    FreeDeadCopies();
     m_UploadBytesLeft = uploadBudget;
     Statistics = {};
     ++m_Frame;
@@ -29,10 +27,15 @@ void Device::EndFrame()
 {
     m_UploadBytesLeft = SIZE_MAX;
     EvictIdleTextures();
-    Statistics.Meshes = m_Meshes.All().size();
-    Statistics.Materials = m_Surfaces.All().size();
-    Statistics.Textures =
-        std::ranges::count_if(m_Textures.All(), [](const auto& entry) { return entry.second.Revision() != 0; });
+    CountHeld();
+}
+
+void Device::FreeDeadCopies()
+{
+    m_Meshes.Collect();
+    m_Textures.Collect();
+    m_Surfaces.Collect();
+    CountHeld();
 }
 
 const Program& Device::Use(Shader shader, Features features)
@@ -90,6 +93,14 @@ bool Device::Spend(std::size_t bytes)
     }
     m_UploadBytesLeft -= std::min(bytes, m_UploadBytesLeft);
     return true;
+}
+
+void Device::CountHeld()
+{
+    Statistics.Meshes = m_Meshes.All().size();
+    Statistics.Materials = m_Surfaces.All().size();
+    Statistics.Textures =
+        std::ranges::count_if(m_Textures.All(), [](const auto& entry) { return entry.second.Revision() != 0; });
 }
 
 void Device::EvictIdleTextures()

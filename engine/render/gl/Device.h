@@ -17,6 +17,9 @@ public:
     void BeginFrame(std::size_t uploadBudget);
     /// Lifts the upload budget: whatever is drawn between frames is drawn only once and must be whole.
     void EndFrame();
+    /// Frees what has died and counts what is held. Frames that are not drawn need it too, since pictures are still
+    /// painted into targets then.
+    void FreeDeadCopies();
 
     const Program& Use(Shader shader, Features features = 0);
     const Surface& SurfaceOf(const Material& material);
@@ -34,6 +37,7 @@ public:
 private:
     bool Spend(std::size_t bytes);
     void EvictIdleTextures();
+    void CountHeld();
 
     ProgramCache m_Programs;
     Samplers m_Samplers;

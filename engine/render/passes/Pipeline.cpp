@@ -89,6 +89,15 @@ void Pipeline::ReadPixels(const RenderTarget& target, Texture& picture)
     glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
 
+void Pipeline::FreeDeadCopies()
+{
+    m_Device.FreeDeadCopies();
+    // The rest tells of the last frame that was drawn, and paintings since then must not add to it.
+    m_Statistics.Meshes = m_Device.Statistics.Meshes;
+    m_Statistics.Textures = m_Device.Statistics.Textures;
+    m_Statistics.Materials = m_Device.Statistics.Materials;
+}
+
 void Pipeline::DrawScene(const View& view, const SceneBuffer& buffer, const Gl::Destination& destination)
 {
     if (view.CullingMask != LayerMask())

@@ -23,6 +23,8 @@ public:
     void Render(View view, const RenderTarget& target);
     void Paint(const Canvas& canvas, const RenderTarget& target);
     void ReadPixels(const RenderTarget& target, Texture& picture);
+    /// In place of a frame that is not drawn, so that the copies of painted pictures that have died still go.
+    void FreeDeadCopies();
 
     void SetOverlay(std::span<const std::uint8_t> pixels, const Vec2i& size) { m_Overlay.Set(pixels, size); }
     const RenderStatistics& Statistics() const { return m_Statistics; }

@@ -135,6 +135,25 @@ TEST_F(RendererTest, UploadsAreSpreadOverFramesAndGpuCopiesGoWithTheirResources)
     EXPECT_EQ(m_Renderer.Statistics().Materials, 0u);
 }
 
+TEST_F(RendererTest, PicturesPaintedWhileNoFrameIsDrawnLeaveTheGpuWithTheirResources)
+{
+    // Without a display a client draws no frames, yet it paints the plates of every car that comes near.
+    Canvas canvas({64, 32});
+    canvas.DrawBox({0, 0, 64, 32}, {.Tint = Green});
+    std::vector<std::shared_ptr<RenderTarget>> plates;
+    for (int car = 0; car < 3; ++car) {
+        plates.push_back(std::make_shared<RenderTarget>(64, 32, RenderTarget::Options{.HasMipmaps = true}));
+        plates.back()->Paint(canvas);
+    }
+    RunFrames();
+    const std::size_t painted = m_Renderer.Statistics().Textures;
+    EXPECT_GE(painted, 3u);
+
+    plates.clear();
+    RunFrames();
+    EXPECT_EQ(m_Renderer.Statistics().Textures, painted - 3);
+}
+
 class WithoutGraphics : public Stage {
 protected:
     WithoutGraphics() : Stage(WindowMode::NoGraphics) {}
