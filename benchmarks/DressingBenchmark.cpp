@@ -82,7 +82,10 @@ TEST_F(DressingBenchmark, AThousandCarsLeaveNothingBehind)
     ShowCars();
     const double resources = CountGpuResources();
     const double sounds = CountSounds();
-    const double megabytes = ResidentMegabytes();
+    // Resident pages would not do here: drawing fifty dressed cars makes the graphics driver take some 15 MB of
+    // working memory that it frees on the next frame without them, and the holes this leaves in the heap are kept by
+    // the allocator, so that the process's resident size grows with the rounds while nothing is left alive.
+    const double megabytes = AllocatedMegabytes();
 
     for (int cars = 0; cars < 1000; cars += CarsAtOnce)
         ShowCars();
@@ -90,7 +93,7 @@ TEST_F(DressingBenchmark, AThousandCarsLeaveNothingBehind)
                  AtMost(0), "");
     EXPECT_GT(m_MostSounds, sounds) << "no engine was heard";
     ReportFigure("sound sources left by 1,000 dressed cars", CountSounds() - sounds, AtMost(0), "");
-    ReportFigure("memory left by 1,000 dressed cars", ResidentMegabytes() - megabytes, AtMost(10), "MB");
+    ReportFigure("memory left by 1,000 dressed cars", AllocatedMegabytes() - megabytes, AtMost(10), "MB");
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -44,6 +50,18 @@ double ResidentMegabytes()
     double residentPages = 0.0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(getpagesize()) / (1024.0 * 1024.0);
+}
+
+double AllocatedMegabytes()
+{
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    // Every arena's chunks in use, and the blocks too large for an arena that have their own mapping.
+    const struct mallinfo2 heap = mallinfo2();
+    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+    return bytes / (1024.0 * 1024.0);
 }
 
 } // namespace Quarro::Testing

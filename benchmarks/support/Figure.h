@@ -23,4 +23,8 @@ double MeasureSeconds(const std::function<void()>& work, int runs = 1);
 /// The memory that this process holds in RAM.
 double ResidentMegabytes();
 
+/// The heap memory that this process has allocated and not yet freed: unlike `ResidentMegabytes`, it leaves out
+/// what the allocator keeps after it was freed.
+double AllocatedMegabytes();
+
 } // namespace Quarro::Testing
