@@ -9,8 +9,6 @@
 #include "tests/scenes/support/SceneFixture.h"
 #include "tests/support/Paths.h"
 
-#include <sanitizer/allocator_interface.h>
-
 #include <csignal>
 #include <cstdlib>
 
@@ -34,7 +32,7 @@ int Minutes()
 double MegabytesInUse()
 {
 #if __has_feature(address_sanitizer)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+    return AllocatedMegabytes();
 #else
     return ResidentMegabytes();
 #endif
