@@ -17,6 +17,8 @@
 #include "tests/scenes/vehicles/MotionWatch.h"
 #include "tests/support/Matchers.h"
 
+#include <algorithm>
+
 namespace Quarro::Testing {
 namespace {
 
@@ -129,6 +131,13 @@ TEST_F(WaterScene, EachMooredBoatFloatsLevelAndIsBoardedFromTheJetty)
 {
     GameClient& game = Join("Alice");
     GoTo(game, JettyHead + Axis::Forward * 26.0f + Axis::Up * 0.3f, 180.0f);
+    game.WaitFor(
+        [] {
+            return std::ranges::all_of(Layout::Moorings, [](const Layout::Spot& mooring) {
+                return Pools::Vehicles().GetNearest(mooring.Position, 1.5f) != nullptr;
+            });
+        },
+        "a boat at each mooring");
     game.Play(2.0f);
     game.TakePicture("water-moorings");
 
