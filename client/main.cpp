@@ -35,11 +35,20 @@ void Run(Quarro::LaunchOptions options)
     }
 }
 
+/// The sound library prints every device that it fails to open to standard error, and a machine without a sound card
+/// has none: the game says so once in its log. A level that the player has set is kept. The environment is changed
+/// here, before any thread can read it.
+void QuietenSoundLibrary()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 } // namespace
 
 int main(int count, char** arguments)
 {
     CatchSignals();
+    QuietenSoundLibrary();
     try {
         if (std::optional<Quarro::LaunchOptions> options = Quarro::ReadCommandLine(count, arguments))
             Run(std::move(*options));

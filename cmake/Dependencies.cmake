@@ -1,6 +1,7 @@
 # Every library comes from a Debian package: see packages.txt.
 find_package(PkgConfig REQUIRED)
 
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64) # Doubles keep contacts steady far from the origin.
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -1,5 +1,7 @@
 #include "engine/sound/Microphone.h"
 
+#include "engine/sound/openal/QuietOpening.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -18,6 +20,7 @@ std::unique_ptr<Microphone> Microphone::Open(int sampleRate)
     constexpr int RingSeconds = 2;
     auto microphone = std::make_unique<Microphone>();
     microphone->m_Device = std::make_unique<Device>();
+    const OpenAL::QuietOpening quiet;
     microphone->m_Device->Capture.reset(
         alcCaptureOpenDevice(nullptr, static_cast<ALCuint>(sampleRate), AL_FORMAT_MONO16, RingSeconds * sampleRate));
     return microphone->m_Device->Capture ? std::move(microphone) : nullptr;

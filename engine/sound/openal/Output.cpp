@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/sound/AudioClip.h"
+#include "engine/sound/openal/QuietOpening.h"
 
 namespace Quarro::OpenAL {
 namespace {
@@ -39,6 +40,7 @@ std::unique_ptr<Output> Output::Open(SoundOutput kind)
 
     auto output = std::make_unique<Output>();
     output->m_IsLoopback = kind == SoundOutput::Loopback;
+    const QuietOpening quiet;
     output->m_Device.reset(output->m_IsLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (output->m_Device)
         output->m_Context.reset(
