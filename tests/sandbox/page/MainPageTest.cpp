@@ -20,15 +20,23 @@ constexpr std::string_view MenuData = R"js(
         customInterfaces: false, customInterfacesAddress: '', updateChannel: 'main'});
 )js";
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 class MainPageTest : public Testing::LivePage {
 protected:
     void SetUp() override
     {
         Open("assets",
-             {"SetCursorStatus", "SaveConnectInfo", "StartGame", "SaveSettings", "SendChatInput", "SetChatInputStatus",
-              "NextWeapon", "SetVoiceRecord", "UpdatePlayersList", "SetWaypoint", "GetNavigationPath", "ObjectEditor",
-              "OnScreenControlTouchStart", "OnScreenControlTouchMove", "OnScreenControlTouchEnd", "VirtualControlMove",
-              "OnScreenTap", "TouchStart", "PinchGestureMove"});
+             Joined(
+                 {"SetCursorStatus", "SaveConnectInfo", "StartGame", "SaveSettings", "SendChatInput",
+                  "SetChatInputStatus", "NextWeapon", "SetVoiceRecord", "UpdatePlayersList", "SetWaypoint",
+                  "GetNavigationPath", "ObjectEditor", "OnScreenControlTouchStart", "OnScreenControlTouchMove",
+                  "OnScreenControlTouchEnd", "VirtualControlMove", "OnScreenTap", "TouchStart", "PinchGestureMove"},
+                 {"MouseDown", "MouseUp", "SendClientEvent", "Sound_Create2D", "Sound_Destroy", "SetDrawLabelStatus"}));
         Run("interface('Menu').setPage('welcome');showInterface('Menu');");
         Run(MenuData);
         ASSERT_TRUE(Hears("SetCursorStatus(true)"));
@@ -212,6 +220,9 @@ TEST_F(MainPageTest, FingersWorkTheStickTheButtonsAndTheCameraAtOnce)
     ASSERT_TRUE(Hears("TouchStart("));
     EXPECT_THAT(m_LastHeard, testing::EndsWith("0.25, 0.25, look-pad)"));
     Touch(TouchPhase::End, {320.0f, 180.0f});
+    Click(Vec2(960.0f, 540.0f));
+    EXPECT_TRUE(Hears("MouseDown(0, 0.75, 0.75, look-pad)")) << "the mouse is no finger";
+    EXPECT_TRUE(Hears("MouseUp(0, 0.75, 0.75, look-pad)"));
     TouchBriefly(CenterOf("[data-action=save]"));
     EXPECT_TRUE(Hears("ObjectEditor(save)"));
 }
