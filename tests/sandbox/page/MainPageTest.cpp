@@ -170,6 +170,8 @@ TEST_F(MainPageTest, TheHudFollowsWhatTheGameAssigns)
     Run(R"(onUpdatePlayersList({count: 1, local: {id: 7, name: 'Ada', score: 1, ping: 20},
                                 players: [{id: 2, name: '<b>Bob', score: 30, ping: 41}]}))");
     EXPECT_EQ(TextOf("#players"), "7Ada1202<b>Bob3041");
+    Click("#players .player:nth-child(2)");
+    EXPECT_TRUE(Hears(R"(SendClientEvent({"event":0,"args":["OnWave",2]}))"));
 }
 
 TEST_F(MainPageTest, AClickOnTheMapAsksForARouteUntilThePlayerArrives)
