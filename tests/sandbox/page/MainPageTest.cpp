@@ -103,6 +103,26 @@ TEST_F(MainPageTest, ASingleGraphicsChoiceLeavesThePresetAndSendsEverySetting)
     EXPECT_EQ(saved["antiAliasing"], 0);
 }
 
+TEST_F(MainPageTest, SwitchesThatThePageKeepsTellTheGameAtOnce)
+{
+    Run("interface('Hud').$refs['chat'].add('Hello', 'FFFFFF')");
+    ASSERT_TRUE(Hears("Sound_Create2D(2, sounds/message.ogg"));
+    Raise("OnSoundEnded", 2);
+    Click("#welcome-settings");
+    Click("[data-page=settings] .choices button:nth-child(2)");
+    ASSERT_TRUE(Hears("Sound_Create2D(1, sounds/click.wav"));
+    Click("#setting-interfaceSounds button:first-child");
+    ASSERT_TRUE(Hears("Sound_Destroy("));
+    EXPECT_EQ(m_LastHeard, "Sound_Destroy(1)") << "only the click may still be playing";
+
+    Click("[data-page=settings] .choices button:nth-child(1)");
+    ASSERT_TRUE(Shows("#setting-drawLabels"));
+    Run("document.getElementById('setting-drawLabels').scrollIntoView()");
+    Click("#setting-drawLabels button:first-child");
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(m_Heard, "SetDrawLabelStatus(false)") > 0; }));
+    EXPECT_THAT(m_Heard, testing::ElementsAre("SetDrawLabelStatus(false)")) << "the page keeps silent";
+}
+
 TEST_F(MainPageTest, ChatShowsMarkupAsTextAndKeepsTheGamesKeysOutOfIt)
 {
     EnterGame();
