@@ -1,9 +1,11 @@
 import { byId, rem } from '../core/dom.js';
-import { trackPointer } from './trackPointer.js';
+import { MouseId, trackPointer } from './trackPointer.js';
 
 const Path = '<Mouse>/delta';
 /** Mouse pixels for a rem of a finger's travel, so that a swipe turns the camera as far on any screen. */
 const Sensitivity = 16;
+const MouseEvents = { Start: 'MouseDown', Move: 'MouseMove', End: 'MouseUp' };
+const LeftButton = 0;
 
 /**
  * The screen behind the buttons: one finger turns the camera, two zoom it, and a tap selects what is under it.
@@ -34,7 +36,7 @@ export class LookPad {
         document.activeElement.blur();
         if (this.isCaptured) {
             this.#capturedFingers.add(finger);
-            this.#forward('TouchStart', finger);
+            this.#forward('Start', finger);
             return;
         }
         this.#fingers.add(finger);
@@ -47,7 +49,7 @@ export class LookPad {
 
     #onMove(finger) {
         if (this.#capturedFingers.has(finger)) {
-            this.#forward('TouchMove', finger);
+            this.#forward('Move', finger);
         } else if (this.#pinchGap !== null) {
             quarro.emit('PinchGestureMove', (this.#gap() - this.#pinchGap) / window.innerHeight);
             this.#pinchGap = this.#gap();
@@ -59,7 +61,7 @@ export class LookPad {
 
     #onEnd(finger) {
         if (this.#capturedFingers.delete(finger))
-            this.#forward('TouchEnd', finger);
+            this.#forward('End', finger);
         this.#fingers.delete(finger);
         if (this.#pinchGap !== null && this.#fingers.size < 2) {
             this.#pinchGap = null;
@@ -72,7 +74,9 @@ export class LookPad {
         return Math.hypot(a.x - b.x, a.y - b.y);
     }
 
-    #forward(event, { id, x, y }) {
-        quarro.emit(event, id, x / window.innerWidth, y / window.innerHeight, 'look-pad');
+    /** `phase` is `Start`, `Move` or `End`; the mouse goes as the left button, since only that one is followed. */
+    #forward(phase, { id, x, y }) {
+        const [event, pointer] = id === MouseId ? [MouseEvents[phase], LeftButton] : [`Touch${phase}`, id];
+        quarro.emit(event, pointer, x / window.innerWidth, y / window.innerHeight, 'look-pad');
     }
 }

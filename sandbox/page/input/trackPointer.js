@@ -2,7 +2,8 @@ import { rem } from '../core/dom.js';
 
 /** A pointer that strays no further than this many rem has tapped. */
 const TapSlack = 0.6;
-const MouseId = -1;
+/** The id that the left mouse button goes by among the fingers. */
+export const MouseId = -1;
 
 /**
  * Follows every finger, and the left mouse button, from where it lands on `element` until it lifts. The handlers

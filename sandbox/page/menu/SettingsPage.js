@@ -1,4 +1,5 @@
 import { byId, create, setText } from '../core/dom.js';
+import { setSoundsOn } from '../core/sounds.js';
 import { choice, slider, text, toggle } from './fields.js';
 
 const MetresPerDrawDistancePercent = 5;
@@ -8,6 +9,12 @@ const percent = value => `${value}%`;
 const PresetMembers = [
     'maxFPS', 'drawDistance', 'resolution', 'texturesQuality', 'shadowsQuality', 'antiAliasing', 'postProcessing',
 ];
+
+/** Switches that the page keeps for itself: the game hears of a change at once, and stores none of them. */
+const PageSwitches = {
+    drawLabels: shown => quarro.emit('SetDrawLabelStatus', shown),
+    interfaceSounds: setSoundsOn,
+};
 
 /** Rows of `[member, label, field]`. */
 const Tabs = {
@@ -21,9 +28,11 @@ const Tabs = {
         ['antiAliasing', 'Anti-aliasing', choice(['Off', '2×', '4×', '8×'])],
         ['postProcessing', 'Post-processing', toggle()],
         ['vSync', 'Vertical sync', toggle()],
+        ['drawLabels', 'Name tags and labels', toggle()],
     ],
     Sound: [
         ['soundsVolume', 'Volume', slider(0, 100, percent)],
+        ['interfaceSounds', 'Interface sounds', toggle()],
     ],
     Touch: [
         ['useJoystick', 'Steering', choice(['Arrows', 'Stick'], [false, true])],
@@ -43,6 +52,7 @@ export class SettingsPage {
     #store;
     #tabs = choice(Object.keys(Tabs), Object.keys(Tabs))(tab => this.#showTab(tab));
     #fields = new Map();
+    #switches = { drawLabels: true, interfaceSounds: true };
 
     constructor(store) {
         this.#store = store;
@@ -69,6 +79,7 @@ export class SettingsPage {
             graphicsQuality: settings.customEnabled ? undefined : settings.graphicsQuality,
             controlsSize: settings.controls?.size ?? 100,
             isDevelopment: window.App.isDevelopment,
+            ...this.#switches,
         };
         this.#fields.forEach((field, member) => field.show(values[member]));
         setText(byId('capacity'), `${settings.customEnabled ? 'Custom graphics · ' : ''}Load score ${settings.capacity}`);
@@ -78,6 +89,10 @@ export class SettingsPage {
         if (member === 'isDevelopment') {
             quarro.emit('ActivateDevelopmentMode');
             window.App.isDevelopment = true;
+            this.#showValues();
+        } else if (member in PageSwitches) {
+            this.#switches[member] = value;
+            PageSwitches[member](value);
             this.#showValues();
         } else if (member === 'controlsSize') {
             const controls = { size: value };

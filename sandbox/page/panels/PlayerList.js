@@ -9,6 +9,15 @@ function createRow({ id, name, score, ping }, className = '') {
     return create('div', { className: `player ${className}` }, ...cells);
 }
 
+/** A click on someone else waves at them: the server's scripts tell them who did. */
+function createWavingRow(player) {
+    const row = createRow(player, 'other');
+    row.title = `Wave at ${player.name}`;
+    const call = JSON.stringify({ event: 0, args: ['OnWave', player.id] });
+    row.addEventListener('click', () => quarro.emit('SendClientEvent', call));
+    return row;
+}
+
 /** `interface('PlayerList')`. */
 export class PlayerList {
     element = byId('player-list');
@@ -33,7 +42,7 @@ export class PlayerList {
 
     update({ count, local, players }) {
         setText(byId('player-count'), count + 1);
-        const others = [...players].sort((a, b) => a.id - b.id).map(player => createRow(player));
+        const others = [...players].sort((a, b) => a.id - b.id).map(createWavingRow);
         byId('players').replaceChildren(createRow(local, 'local'), ...others);
     }
 

@@ -7,6 +7,7 @@ void AddFeatures(Realm& realm)
     // Talking
     AddChat(realm);
     AddCommands(realm);
+    AddClientCalls(realm);
 
     // Players
     AddSpawning(realm);

@@ -12,6 +12,7 @@ void AddFeatures(Realm& realm);
 // Talking
 void AddChat(Realm& realm);
 void AddCommands(Realm& realm);
+void AddClientCalls(Realm& realm);
 
 // Players
 void AddSpawning(Realm& realm);

@@ -20,15 +20,23 @@ constexpr std::string_view MenuData = R"js(
         customInterfaces: false, customInterfacesAddress: '', updateChannel: 'main'});
 )js";
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 class MainPageTest : public Testing::LivePage {
 protected:
     void SetUp() override
     {
         Open("assets",
-             {"SetCursorStatus", "SaveConnectInfo", "StartGame", "SaveSettings", "SendChatInput", "SetChatInputStatus",
-              "NextWeapon", "SetVoiceRecord", "UpdatePlayersList", "SetWaypoint", "GetNavigationPath", "ObjectEditor",
-              "OnScreenControlTouchStart", "OnScreenControlTouchMove", "OnScreenControlTouchEnd", "VirtualControlMove",
-              "OnScreenTap", "TouchStart", "PinchGestureMove"});
+             Joined(
+                 {"SetCursorStatus", "SaveConnectInfo", "StartGame", "SaveSettings", "SendChatInput",
+                  "SetChatInputStatus", "NextWeapon", "SetVoiceRecord", "UpdatePlayersList", "SetWaypoint",
+                  "GetNavigationPath", "ObjectEditor", "OnScreenControlTouchStart", "OnScreenControlTouchMove",
+                  "OnScreenControlTouchEnd", "VirtualControlMove", "OnScreenTap", "TouchStart", "PinchGestureMove"},
+                 {"MouseDown", "MouseUp", "SendClientEvent", "Sound_Create2D", "Sound_Destroy", "SetDrawLabelStatus"}));
         Run("interface('Menu').setPage('welcome');showInterface('Menu');");
         Run(MenuData);
         ASSERT_TRUE(Hears("SetCursorStatus(true)"));
@@ -93,6 +101,26 @@ TEST_F(MainPageTest, ASingleGraphicsChoiceLeavesThePresetAndSendsEverySetting)
     EXPECT_EQ(saved["customEnabled"], true);
     EXPECT_EQ(saved["shadowsQuality"], 4);
     EXPECT_EQ(saved["antiAliasing"], 0);
+}
+
+TEST_F(MainPageTest, SwitchesThatThePageKeepsTellTheGameAtOnce)
+{
+    Run("interface('Hud').$refs['chat'].add('Hello', 'FFFFFF')");
+    ASSERT_TRUE(Hears("Sound_Create2D(2, sounds/message.ogg"));
+    Raise("OnSoundEnded", 2);
+    Click("#welcome-settings");
+    Click("[data-page=settings] .choices button:nth-child(2)");
+    ASSERT_TRUE(Hears("Sound_Create2D(1, sounds/click.wav"));
+    Click("#setting-interfaceSounds button:first-child");
+    ASSERT_TRUE(Hears("Sound_Destroy("));
+    EXPECT_EQ(m_LastHeard, "Sound_Destroy(1)") << "only the click may still be playing";
+
+    Click("[data-page=settings] .choices button:nth-child(1)");
+    ASSERT_TRUE(Shows("#setting-drawLabels"));
+    Run("document.getElementById('setting-drawLabels').scrollIntoView()");
+    Click("#setting-drawLabels button:first-child");
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(m_Heard, "SetDrawLabelStatus(false)") > 0; }));
+    EXPECT_THAT(m_Heard, testing::ElementsAre("SetDrawLabelStatus(false)")) << "the page keeps silent";
 }
 
 TEST_F(MainPageTest, ChatShowsMarkupAsTextAndKeepsTheGamesKeysOutOfIt)
@@ -162,6 +190,8 @@ TEST_F(MainPageTest, TheHudFollowsWhatTheGameAssigns)
     Run(R"(onUpdatePlayersList({count: 1, local: {id: 7, name: 'Ada', score: 1, ping: 20},
                                 players: [{id: 2, name: '<b>Bob', score: 30, ping: 41}]}))");
     EXPECT_EQ(TextOf("#players"), "7Ada1202<b>Bob3041");
+    Click("#players .player:nth-child(2)");
+    EXPECT_TRUE(Hears(R"(SendClientEvent({"event":0,"args":["OnWave",2]}))"));
 }
 
 TEST_F(MainPageTest, AClickOnTheMapAsksForARouteUntilThePlayerArrives)
@@ -212,6 +242,9 @@ TEST_F(MainPageTest, FingersWorkTheStickTheButtonsAndTheCameraAtOnce)
     ASSERT_TRUE(Hears("TouchStart("));
     EXPECT_THAT(m_LastHeard, testing::EndsWith("0.25, 0.25, look-pad)"));
     Touch(TouchPhase::End, {320.0f, 180.0f});
+    Click(Vec2(960.0f, 540.0f));
+    EXPECT_TRUE(Hears("MouseDown(0, 0.75, 0.75, look-pad)")) << "the mouse is no finger";
+    EXPECT_TRUE(Hears("MouseUp(0, 0.75, 0.75, look-pad)"));
     TouchBriefly(CenterOf("[data-action=save]"));
     EXPECT_TRUE(Hears("ObjectEditor(save)"));
 }

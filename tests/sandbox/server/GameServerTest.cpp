@@ -115,6 +115,35 @@ TEST(GameServer, ArmourTakesAHitFirstAndAKnockOutScores)
     EXPECT_EQ(first.I32(), 1);
 }
 
+Post ClientCall(std::string_view name, std::initializer_list<std::int32_t> integers, std::int32_t kind = 0)
+{
+    Payload payload;
+    payload.I32(kind).LongText(name).I32(static_cast<std::int32_t>(2 * integers.size()));
+    for (const std::int32_t integer : integers)
+        payload.U8('d').I32(integer);
+    return {CustomRpc::ScriptingEvent, payload};
+}
+
+TEST(GameServer, ThePagesAndTheTapsCallsReachTheServersScripts)
+{
+    GameServer server;
+    Visitor alice(server, "Alice");
+    alice.Spawn();
+    Visitor bob(server, "Bob");
+    bob.Spawn();
+
+    alice.Send(ClientCall("OnWave", {1}, 4));
+    alice.Send(ClientCall("OnWave", {0}));
+    alice.Send(ClientCall("OnWave", {1}));
+    EXPECT_EQ(bob.ExpectLine("waves"), "Alice waves at you.");
+    EXPECT_EQ(alice.ExpectLine("waved"), "You waved at Bob.") << "not at herself";
+
+    alice.Send(ClientCall("OnEntitySelected", {1, 1}));
+    EXPECT_EQ(alice.ExpectLine("picked"), "You picked Bob (1).");
+    alice.Send(ClientCall("OnEntitySelected", {2, 9001}));
+    EXPECT_EQ(alice.ExpectLine("picked"), "You picked the vehicle 9001.");
+}
+
 TEST(GameServer, StrollersKeepToTheGroundAndFaceWhereTheyGo)
 {
     GameServer server({.Bots = 12});
