@@ -102,10 +102,13 @@ export class Chat {
         this.dismiss();
     }
 
-    /** The game's `open()` can overtake the T that caused it, which is then typed here along with the keys before it. */
+    /**
+     * The game's `open()` can overtake the T that caused it, which is then typed here along with the keys before it.
+     * The page tells time in whole milliseconds, so a T pressed in the millisecond of opening counts as earlier.
+     */
     #dropEarlierKeys({ code, timeStamp }) {
         const lead = this.#openedAt - timeStamp;
-        if (OpeningKeys.includes(code) && lead > 0 && lead < LongestLeadMilliseconds)
+        if (OpeningKeys.includes(code) && lead >= 0 && lead < LongestLeadMilliseconds)
             this.#input.value = '';
     }
 

@@ -44,7 +44,11 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_THAT(m_Log.Messages(LogType::Warning), testing::IsEmpty()) << "a script failed";
+        // A system without user namespaces (a container, a chroot) cannot confine the page's process, and says so.
+        std::vector<std::string> warnings = m_Log.Messages(LogType::Warning);
+        std::erase_if(warnings,
+                      [](const std::string& warning) { return warning.find("process sandbox") != std::string::npos; });
+        EXPECT_THAT(warnings, testing::IsEmpty()) << "a script failed";
         LivePage::TearDown();
     }
 

@@ -120,6 +120,18 @@ TEST_F(ProgramScene, AnUpdateThatIsKilledAtAnyStageIsMendedByTheNextStart)
     EXPECT_TRUE(isWhole());
 }
 
+TEST_F(ProgramScene, TheInstalledGameRunsFromItsPrefix)
+{
+    const fs::path prefix = m_Folder / "prefix";
+    ChildProcess install({CMakeProgram(), "--install", BuildFolder(), "--prefix", prefix});
+    ASSERT_EQ(install.WaitForExit(), 0) << install.Errors();
+
+    GameProcess game(Endpoint(), m_Folder / "data", prefix / "bin/quarro");
+    game.WaitForLog("OnPageLoaded: Main");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForExit(), 0) << game.Errors();
+}
+
 TEST_F(ProgramScene, TheGameEndsWithAMessageWhenThePagesProcessDies)
 {
     GameProcess game(Endpoint(), m_Folder / "data");

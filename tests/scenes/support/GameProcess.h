@@ -9,9 +9,10 @@ namespace Quarro::Testing {
 /// The game's own program, headless and logging in by itself.
 class GameProcess : public ChildProcess {
 public:
-    GameProcess(const std::string& endpoint, const std::filesystem::path& dataFolder)
-        : ChildProcess({BuildFolder() / "bin/quarro", "--headless", "--auto-login", "Alice", "--endpoint", endpoint,
-                        "--data-dir", dataFolder})
+    GameProcess(const std::string& endpoint, const std::filesystem::path& dataFolder,
+                const std::filesystem::path& program = BuildFolder() / "bin/quarro")
+        : ChildProcess(
+              {program, "--headless", "--auto-login", "Alice", "--endpoint", endpoint, "--data-dir", dataFolder})
     {}
 
     void WaitForLog(const std::string& text) const
