@@ -2,6 +2,8 @@
 
 #include "engine/physics/bullet/MoverQueries.h"
 
+#include <algorithm>
+
 namespace Quarro::Physics {
 namespace {
 

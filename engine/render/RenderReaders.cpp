@@ -10,6 +10,8 @@
 #include "engine/render/gl/ShaderLimits.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace Quarro {

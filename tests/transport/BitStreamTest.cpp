@@ -5,6 +5,7 @@
 #include "transport/bits/Compressed.h"
 #include "transport/bits/StringCode.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 

@@ -5,6 +5,7 @@
 #include "transport/bits/ByteWriter.h"
 #include "transport/link/Serial.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Quarro::Transport {

@@ -7,6 +7,8 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 
+#include <algorithm>
+
 namespace Quarro::Physics {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/assets/Material.h"
 #include "engine/render/Environment.h"
 
+#include <algorithm>
+
 namespace Quarro::Gl {
 
 namespace {

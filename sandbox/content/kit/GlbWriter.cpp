@@ -164,7 +164,7 @@ FileBytes GlbWriter::Finish()
         Append("buffers", {{"byteLength", m_Buffer.size()}});
     addChunk("JSON", m_Document.dump(), ' ');
     if (!m_Buffer.empty())
-        addChunk({"BIN", 4}, std::move(m_Buffer), '\0');
+        addChunk({"BIN\0", 4}, std::move(m_Buffer), '\0');
 
     FileBytes file = "glTF";
     AppendWord(file, FormatVersion);

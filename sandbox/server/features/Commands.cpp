@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Quarro::Sandbox::Server {
 namespace {
 

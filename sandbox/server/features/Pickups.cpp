@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Quarro::Sandbox::Server {
 namespace {
 

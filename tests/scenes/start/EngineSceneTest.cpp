@@ -16,6 +16,8 @@
 #include "tests/scenes/support/VirtualDisplay.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Quarro::Testing {
 namespace {
 
