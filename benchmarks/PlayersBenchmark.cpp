@@ -77,7 +77,7 @@ protected:
                     ->StoreOnFootFullSyncData(m_Laps[index].RecordAt(Time::Now()));
         });
         Client().Play(2.0f);
-        return MeasureSeconds([this] { Client().FastForward(10.0f); }, 2);
+        return MeasureSeconds([this] { Client().FastForward(10.0f); }, 5);
     }
 
     std::vector<Lap> m_Laps;
