@@ -104,17 +104,19 @@ TEST_F(FlyingTest, OnlyTheHelicopterThatIsFlownObeysAndItTiltsYawsAndLevels)
 
 TEST_F(FlyingTest, AnAeroplaneStartsWithItsHandlingAndAnEngineThatWasSwitchedOnEarlier)
 {
+    WithheldFile sound = m_Content.Withhold("Assets/Sounds/Vehicle/132/Idle.wav");
     const std::uint16_t id = Create(Fleet::Aeroplane);
     ASSERT_TRUE(RunUntil([&] { return Pools::Vehicles().Get(id) != nullptr; }));
     Airplane& plane = *Pools::Vehicles().Get<Airplane>(id);
-    if (plane.HasStarted())
-        GTEST_SKIP() << "its sound loaded within the frame, so nothing could come before the start";
+    RunFrames(3);
+    ASSERT_FALSE(plane.HasStarted()) << "it waits for its sound";
     CommonVehicleHandling handling = plane.Handling();
     handling.Mass = 2000.0f;
     handling.CenterOfMass = {};
     plane.SetHandling(handling);
     plane.SetEngineState(true);
 
+    sound.Release();
     ASSERT_TRUE(RunUntil([&] { return plane.HasStarted(); }));
     EXPECT_EQ(plane.Body().Mass(), 2000.0f);
     EXPECT_THAT(plane.Body().CenterOfMass(), IsNear(Vec3(0, 0, 1.62f)));
