@@ -26,7 +26,8 @@ protected:
     /// Rows of sixteen in front of the local player.
     static Vec3 Place(int index, float rowGap)
     {
-        const Vec3 offset(static_cast<float>(index % 16) - 7.5f, 0.0f, 10.0f + rowGap * static_cast<float>(index / 16));
+        const int row = index / 16;
+        const Vec3 offset(static_cast<float>(index % 16) - 7.5f, 0.0f, 10.0f + rowGap * static_cast<float>(row));
         return Pools::Players().LocalPlayer().Object().TransformPoint(offset);
     }
 

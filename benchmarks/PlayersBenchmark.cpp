@@ -66,9 +66,11 @@ protected:
     /// The real seconds that ten seconds of game take with so many running.
     double SecondsWithRunners(std::size_t count)
     {
-        while (m_Laps.size() < count)
+        while (m_Laps.size() < count) {
+            const std::size_t batch = m_Laps.size() / 25;
             AddRunner({.HalfSide = 6.0f + static_cast<float>(m_Laps.size() % 25),
-                       .HeadStart = 4.0f * static_cast<float>(m_Laps.size() / 25)});
+                       .HeadStart = 4.0f * static_cast<float>(batch)});
+        }
 
         const Subscription records = FrameLoop::Get().OnPhysicsStep.Subscribe([this] {
             for (std::size_t index = 0; index < m_Laps.size(); ++index)
@@ -99,7 +101,8 @@ TEST_F(PlayersBenchmark, CrowdAndParkedCars)
     for (std::uint16_t id = 1; id <= Cars; ++id) {
         // In both lanes of the two streets that pass the square, nose to tail.
         const Vec3 street = Sandbox::Layout::Crossing(0, id % 2);
-        const Vec3 place = street + Vec3(7.0f * static_cast<float>(id / 4 - 18), 1.0f, id % 4 < 2 ? 2.0f : -2.0f);
+        const int along = id / 4 - 18;
+        const Vec3 place = street + Vec3(7.0f * static_cast<float>(along), 1.0f, id % 4 < 2 ? 2.0f : -2.0f);
         Pools::Vehicles().Create(
             {.ID = id, .Model = Sandbox::Fleet::Saloon.Id, .Position = place, .Rotation = Math::FromEuler(0, 90, 0)});
     }

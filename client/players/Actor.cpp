@@ -39,13 +39,15 @@ constexpr double SpawnPatienceSeconds = 10.0;
 constexpr float GroundSearchHeight = 1000.0f;
 
 /// A clip that is missing has been logged, and costs the ped that one way of moving.
-Task<void> LoadWalkStyle(AnimationGroupLease& lease, const PedDefinition* modelInfo)
+Task<AnimationGroupLease> LoadWalkStyle(const PedDefinition* modelInfo)
 {
+    AnimationGroupLease lease;
     try {
         co_await lease.Load(*modelInfo->WalkStyle);
     } catch (const AssetError&) {
         Log::Warning("The walk style of the ped {} is incomplete", modelInfo->Name);
     }
+    co_return lease;
 }
 
 } // namespace
@@ -143,8 +145,7 @@ Routine Actor::LoadModel(const PedDefinition* modelInfo, bool customMovement)
     OnActorSpawned();
     AddTags();
 
-    AnimationGroupLease walkStyle;
-    co_await LoadWalkStyle(walkStyle, modelInfo);
+    AnimationGroupLease walkStyle = co_await LoadWalkStyle(modelInfo);
     const std::shared_ptr<Template> model = co_await m_AssetHandleInLoading.Loaded();
     AssetHandle<Template> handle = std::exchange(m_AssetHandleInLoading, {});
     if (!model || !model->HasChild("Root")) {
@@ -196,8 +197,7 @@ Routine Actor::ChangeModel(const PedDefinition* modelInfo)
     if (!model)
         co_return;
 
-    AnimationGroupLease walkStyle;
-    co_await LoadWalkStyle(walkStyle, modelInfo);
+    AnimationGroupLease walkStyle = co_await LoadWalkStyle(modelInfo);
 
     SwapModel(*m_Ped, *model);
     m_AssetHandle = std::move(handle);

@@ -184,9 +184,9 @@ Vec3 ToEuler(const Quat& rotation)
     // The columns of Ry Rx Rz are the turned axes. Forward is (cos x sin y, -sin x, cos x cos y), and the heights of
     // right and up are cos x sin z and cos x cos z.
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(Normalized(rotation))));
-    const glm::dvec3 right = axes[0];
-    const glm::dvec3 up = axes[1];
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& right = axes[0];
+    const glm::dvec3& up = axes[1];
+    const glm::dvec3& forward = axes[2];
 
     // At the poles y and z turn about the same line, so all of it goes to y.
     constexpr double PoleSine = 1.0 - 1e-9;

@@ -23,7 +23,7 @@ bool IsSound(const std::vector<Vec3>& vertices, const std::array<std::uint32_t, 
     if (!std::ranges::all_of(corners, exists))
         return false;
 
-    const Vec3 first = vertices[corners[0]];
+    const Vec3& first = vertices[corners[0]];
     return glm::length(glm::cross(vertices[corners[1]] - first, vertices[corners[2]] - first)) > SmallestDoubleArea;
 }
 

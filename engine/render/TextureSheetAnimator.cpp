@@ -28,7 +28,8 @@ int TextureSheetAnimator::FrameAt(double seconds) const
 Vec4 TextureSheetAnimator::TileOf(int frame) const
 {
     const Vec2 size(1.0f / static_cast<float>(m_Sheet.Columns), 1.0f / static_cast<float>(m_Sheet.Rows));
-    const Vec2 place(static_cast<float>(frame % m_Sheet.Columns), static_cast<float>(frame / m_Sheet.Columns));
+    const int row = frame / m_Sheet.Columns;
+    const Vec2 place(static_cast<float>(frame % m_Sheet.Columns), static_cast<float>(row));
     return {size, place * size};
 }
 

@@ -158,7 +158,8 @@ std::span<const std::uint8_t> GltfFile::ImageBytes(int image) const
 template <typename T>
 std::vector<T> GltfFile::Read(int accessor) const
 {
-    constexpr std::size_t ComponentCount = sizeof(T) / sizeof(float);
+    // T is float itself or made of floats alone.
+    constexpr std::size_t ComponentCount = sizeof(T) / sizeof(float); // NOLINT(bugprone-sizeof-expression)
     const Elements elements = Locate(accessor, ComponentCount);
 
     std::vector<T> values(elements.Accessor.count);

@@ -104,7 +104,7 @@ void LayHillRoad(Site& site)
     const std::vector<Vec3>& road = Island::HillRoad();
     for (std::size_t first = 0; first + 1 < road.size(); first += SpansPerPiece) {
         const std::size_t last = std::min(first + SpansPerPiece, road.size() - 1);
-        const Vec3 origin = road[(first + last) / 2];
+        const Vec3& origin = road[(first + last) / 2];
         MapPiece piece{fmt::format("hill_road_{}", first / SpansPerPiece), PieceKind::Ground};
         MeshBuilder surface;
         for (std::size_t span = first; span < last; ++span) {

@@ -118,7 +118,7 @@ private:
     /// Each keeps its own line on the pavement, so that they pass each other.
     std::vector<Vec3> RoundBlock(int index)
     {
-        const Vec2i block = Neighbourhood[static_cast<std::size_t>(index) % Neighbourhood.size()];
+        const Vec2i& block = Neighbourhood[static_cast<std::size_t>(index) % Neighbourhood.size()];
         const Vec3 line(m_Dice.Range(-0.5f, 0.5f), 0.0f, m_Dice.Range(-0.5f, 0.5f));
         std::vector<Vec3> corners = Layout::WalkRoute(block.x, block.y);
         for (Vec3& corner : corners)
