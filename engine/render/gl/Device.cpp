@@ -17,7 +17,7 @@ constexpr std::size_t BytesPerMegabyte = 1 << 20;
 
 void Device::BeginFrame(std::size_t uploadBudget)
 {
-    FreeDeadCopies();
+    CollectDead();
     m_UploadBytesLeft = uploadBudget;
     Statistics = {};
     ++m_Frame;
@@ -32,10 +32,15 @@ void Device::EndFrame()
 
 void Device::FreeDeadCopies()
 {
+    CollectDead();
+    CountHeld();
+}
+
+void Device::CollectDead()
+{
     m_Meshes.Collect();
     m_Textures.Collect();
     m_Surfaces.Collect();
-    CountHeld();
 }
 
 const Program& Device::Use(Shader shader, Features features)

@@ -37,6 +37,7 @@ public:
 private:
     bool Spend(std::size_t bytes);
     void EvictIdleTextures();
+    void CollectDead();
     void CountHeld();
 
     ProgramCache m_Programs;
