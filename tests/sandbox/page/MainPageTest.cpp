@@ -20,23 +20,38 @@ constexpr std::string_view MenuData = R"js(
         customInterfaces: false, customInterfacesAddress: '', updateChannel: 'main'});
 )js";
 
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
+/// What the game listens to, so that the test hears the page send it.
+const std::vector<std::string> PageEvents = {"SetCursorStatus",
+                                             "SaveConnectInfo",
+                                             "StartGame",
+                                             "SaveSettings",
+                                             "SendChatInput",
+                                             "SetChatInputStatus",
+                                             "NextWeapon",
+                                             "SetVoiceRecord",
+                                             "UpdatePlayersList",
+                                             "SetWaypoint",
+                                             "GetNavigationPath",
+                                             "ObjectEditor",
+                                             "OnScreenControlTouchStart",
+                                             "OnScreenControlTouchMove",
+                                             "OnScreenControlTouchEnd",
+                                             "VirtualControlMove",
+                                             "OnScreenTap",
+                                             "TouchStart",
+                                             "PinchGestureMove",
+                                             "MouseDown",
+                                             "MouseUp",
+                                             "SendClientEvent",
+                                             "Sound_Create2D",
+                                             "Sound_Destroy",
+                                             "SetDrawLabelStatus"};
 
 class MainPageTest : public Testing::LivePage {
 protected:
     void SetUp() override
     {
-        Open("assets",
-             Joined(
-                 {"SetCursorStatus", "SaveConnectInfo", "StartGame", "SaveSettings", "SendChatInput",
-                  "SetChatInputStatus", "NextWeapon", "SetVoiceRecord", "UpdatePlayersList", "SetWaypoint",
-                  "GetNavigationPath", "ObjectEditor", "OnScreenControlTouchStart", "OnScreenControlTouchMove",
-                  "OnScreenControlTouchEnd", "VirtualControlMove", "OnScreenTap", "TouchStart", "PinchGestureMove"},
-                 {"MouseDown", "MouseUp", "SendClientEvent", "Sound_Create2D", "Sound_Destroy", "SetDrawLabelStatus"}));
+        Open("assets", PageEvents);
         Run("interface('Menu').setPage('welcome');showInterface('Menu');");
         Run(MenuData);
         ASSERT_TRUE(Hears("SetCursorStatus(true)"));
