@@ -42,5 +42,18 @@ export const clamp = (value, low, high) => Math.min(Math.max(value || 0, low), h
 /** Pixels in one rem. */
 export const rem = () => parseFloat(getComputedStyle(document.documentElement).fontSize);
 
+let isTouched = false;
+
 /** Whether the player has touched the screen yet. */
-export const usesTouch = () => document.body.classList.contains('touch');
+export const usesTouch = () => isTouched;
+
+/**
+ * From now on the player plays by touch. The style sheets see it as the view's media feature `input`, which the game
+ * sets, as it sets `platform`: so it comes a frame after the scripts see it.
+ */
+export function useTouch() {
+    if (isTouched)
+        return;
+    isTouched = true;
+    quarro.emit('SetCustomMediaFeature', 'input', 'touch');
+}

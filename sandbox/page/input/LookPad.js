@@ -12,6 +12,9 @@ const LeftButton = 0;
  * While the game captures touches, they go to it as they are.
  */
 export class LookPad {
+    path = Path;
+    kind = 'TouchPad';
+    isShown = false;
     isCaptured = false;
 
     #fingers = new Set();
@@ -20,7 +23,6 @@ export class LookPad {
     #hasPinched = false;
 
     constructor() {
-        quarro.emit('OnScreenTouchPadCreate', Path);
         trackPointer(byId('look-pad'), {
             onStart: finger => this.#onStart(finger),
             onMove: finger => this.#onMove(finger),

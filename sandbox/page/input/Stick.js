@@ -10,22 +10,35 @@ const Travel = 0.36;
 /** The on-screen stick that walks, steers and flies. */
 export class Stick {
     element = byId('stick');
+    path = Path;
+    kind = 'Joystick';
+    isShown = false;
+    isHeld = false;
 
     constructor() {
-        quarro.emit('OnScreenJoystickCreate', Path);
         trackPointer(this.element, {
             onStart: finger => {
+                this.isHeld = true;
                 quarro.emit('OnScreenControlTouchStart', Path);
                 quarro.emit('VirtualControlTouchStart', VirtualStick);
                 this.#follow(finger);
             },
-            onMove: finger => this.#follow(finger),
+            onMove: finger => this.isHeld && this.#follow(finger),
             onEnd: () => {
-                quarro.emit('OnScreenControlTouchEnd', Path);
-                quarro.emit('VirtualControlTouchEnd', VirtualStick);
-                byId('stick-knob').style.transform = '';
+                if (this.isHeld)
+                    quarro.emit('OnScreenControlTouchEnd', Path);
+                this.letGo();
             },
         });
+    }
+
+    /** The stick's control is its own, so when the stick goes while held, that control going lets go of it. */
+    letGo() {
+        if (!this.isHeld)
+            return;
+        this.isHeld = false;
+        quarro.emit('VirtualControlTouchEnd', VirtualStick);
+        byId('stick-knob').style.transform = '';
     }
 
     #follow(finger) {

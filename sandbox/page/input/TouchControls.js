@@ -1,4 +1,4 @@
-import { byId, create, setShown, usesTouch } from '../core/dom.js';
+import { byId, create, setShown, usesTouch, useTouch } from '../core/dom.js';
 import { createIcon } from '../core/icons.js';
 import { LookPad } from './LookPad.js';
 import { Stick, VirtualStick } from './Stick.js';
@@ -46,23 +46,51 @@ function describeButtons(interfaces, hud) {
     ];
 }
 
-function createButton({ id, icon, path, virtual, press, release }) {
-    const element = create('div', { id: `touch-${id}`, className: 'touch-button' }, createIcon(icon));
-    if (path)
-        quarro.emit('OnScreenButtonCreate', path);
-    if (virtual)
-        quarro.emit('CreateVirtualButton', virtual);
+/** A button of the layer. Its control is made by `TouchControls`, which keeps those of the parts on screen. */
+class Button {
+    kind = 'Button';
+    isShown = false;
+    isHeld = false;
 
-    const report = phase => {
-        element.classList.toggle('held', phase === 'Start');
-        if (path)
-            quarro.emit(`OnScreenControlTouch${phase}`, path);
+    constructor({ id, icon, path, virtual, press, release, when }) {
+        Object.assign(this, { path, virtual, press, release, when });
+        this.element = create('div', { id: `touch-${id}`, className: 'touch-button' }, createIcon(icon));
         if (virtual)
-            quarro.emit(`VirtualControlTouch${phase}`, virtual);
-        (phase === 'Start' ? press : release)?.();
-    };
-    trackPointer(element, { onStart: () => report('Start'), onEnd: () => report('End') });
-    return element;
+            quarro.emit('CreateVirtualButton', virtual);
+        trackPointer(this.element, { onStart: () => this.#report('Start'), onEnd: () => this.#report('End') });
+    }
+
+    /**
+     * The button went while a finger held it, and lets go now rather than when the finger lifts. When a part still on
+     * screen drives the same control (sprint and handbrake share a key), only this press of it ends; otherwise the
+     * control goes too, and that lets go of it.
+     */
+    letGo(keepsControl) {
+        this.#hold(false);
+        if (this.path && keepsControl)
+            quarro.emit('OnScreenControlSetValue', this.path, 0);
+        if (this.virtual)
+            quarro.emit('VirtualControlTouchEnd', this.virtual);
+        // A hold ends; a tap that never lifted did not happen.
+        if (this.press)
+            this.release?.();
+    }
+
+    #report(phase) {
+        if (phase === 'End' && !this.isHeld)
+            return;
+        this.#hold(phase === 'Start');
+        if (this.path)
+            quarro.emit(`OnScreenControlTouch${phase}`, this.path);
+        if (this.virtual)
+            quarro.emit(`VirtualControlTouch${phase}`, this.virtual);
+        (phase === 'Start' ? this.press : this.release)?.();
+    }
+
+    #hold(isHeld) {
+        this.isHeld = isHeld;
+        this.element.classList.toggle('held', isHeld);
+    }
 }
 
 /** The stick, the buttons and the look pad. They appear once the game is on and the screen has been touched. */
@@ -72,6 +100,7 @@ export class TouchControls {
     #store;
     #isCaptured = false;
     #controls = null;
+    #livePaths = new Set();
 
     constructor(interfaces, hud, store) {
         this.#interfaces = interfaces;
@@ -82,7 +111,7 @@ export class TouchControls {
         hud.subscribe(() => this.#show());
         store.subscribe('settings/', () => this.#show());
         window.addEventListener('touchstart', () => {
-            document.body.classList.add('touch');
+            useTouch();
             this.#show();
         }, { once: true, capture: true });
     }
@@ -90,7 +119,7 @@ export class TouchControls {
     /** While the game captures touches, the whole screen belongs to its gizmo. */
     setCaptured(captured) {
         // Only a game that is played by touch asks for this.
-        document.body.classList.add('touch');
+        useTouch();
         this.#isCaptured = captured;
         this.#show();
     }
@@ -98,22 +127,46 @@ export class TouchControls {
     #show() {
         const isShown = usesTouch() && this.#interfaces.isOpen('Hud') && !this.#interfaces.cover;
         setShown(byId('touch'), isShown);
-        if (!isShown)
+        if (!isShown && !this.#controls)
             return;
 
         const { lookPad, stick, buttons } = this.#controls ??= this.#build();
         const state = { hud: this.#hud, settings: this.#store.state.settings };
         lookPad.isCaptured = this.#isCaptured;
-        setShown(stick.element, !this.#isCaptured && !steeringByArrows(state));
+        lookPad.isShown = isShown;
+        stick.isShown = isShown && !this.#isCaptured && !steeringByArrows(state);
+        for (const button of buttons)
+            button.isShown = isShown && !this.#isCaptured && (button.when?.(state) ?? true);
+        for (const part of [stick, ...buttons])
+            setShown(part.element, part.isShown);
         setShown(byId('touch-buttons'), !this.#isCaptured);
-        for (const { element, when } of buttons)
-            setShown(element, when?.(state) ?? true);
         byId('touch').style.setProperty('--size', (state.settings.controls?.size ?? 100) / 100);
+        this.#updateControls([lookPad, stick, ...buttons]);
+    }
+
+    /** The game has a control for each part on screen, and for no other. */
+    #updateControls(parts) {
+        const wanted = new Map(parts.filter(part => part.isShown).map(part => [part.path, part.kind]));
+        for (const part of parts) {
+            if (part.isHeld && !part.isShown)
+                part.letGo(wanted.has(part.path));
+        }
+        for (const path of this.#livePaths) {
+            if (!wanted.has(path)) {
+                quarro.emit('OnScreenControlRemove', path);
+                this.#livePaths.delete(path);
+            }
+        }
+        for (const [path, kind] of wanted) {
+            if (path && !this.#livePaths.has(path)) {
+                quarro.emit(`OnScreen${kind}Create`, path);
+                this.#livePaths.add(path);
+            }
+        }
     }
 
     #build() {
-        const buttons = describeButtons(this.#interfaces, this.#hud)
-            .map(button => ({ element: createButton(button), when: button.when }));
+        const buttons = describeButtons(this.#interfaces, this.#hud).map(button => new Button(button));
         byId('touch-buttons').append(...buttons.map(button => button.element));
         return { lookPad: new LookPad(), stick: new Stick(), buttons };
     }

@@ -33,9 +33,14 @@ const std::vector<std::string> PageEvents = {"SetCursorStatus",
                                              "SetWaypoint",
                                              "GetNavigationPath",
                                              "ObjectEditor",
+                                             "SetCustomMediaFeature",
+                                             "OnScreenButtonCreate",
+                                             "OnScreenJoystickCreate",
                                              "OnScreenControlTouchStart",
                                              "OnScreenControlTouchMove",
                                              "OnScreenControlTouchEnd",
+                                             "OnScreenControlSetValue",
+                                             "OnScreenControlRemove",
                                              "VirtualControlMove",
                                              "OnScreenTap",
                                              "TouchStart",
@@ -83,6 +88,15 @@ protected:
     {
         Touch(TouchPhase::Start, position);
         Touch(TouchPhase::End, position);
+    }
+
+    /// The first touch shows the touch controls, once the game has told the style sheets, as this does for it.
+    void BeginTouching()
+    {
+        TouchBriefly({640.0f, 300.0f});
+        ASSERT_TRUE(Hears("SetCustomMediaFeature(input, touch)"));
+        m_View->SetMediaFeature("input", "touch");
+        ASSERT_TRUE(Hears("OnScreenJoystickCreate(<Gamepad>/leftStick)"));
     }
 };
 
@@ -233,7 +247,7 @@ TEST_F(MainPageTest, AClickOnTheMapAsksForARouteUntilThePlayerArrives)
 TEST_F(MainPageTest, FingersWorkTheStickTheButtonsAndTheCameraAtOnce)
 {
     EnterGame();
-    TouchBriefly({640.0f, 300.0f});
+    BeginTouching();
 
     const Vec2 stick = CenterOf("#stick");
     Touch(TouchPhase::Start, stick);
@@ -268,10 +282,40 @@ TEST_F(MainPageTest, FingersWorkTheStickTheButtonsAndTheCameraAtOnce)
     EXPECT_TRUE(Hears("ObjectEditor(save)"));
 }
 
+TEST_F(MainPageTest, AButtonThatGoesLetsGoOfItsKeyThoughAFingerStillRests)
+{
+    EnterGame();
+    BeginTouching();
+    const Vec2 sprint = CenterOf("#touch-sprint");
+    const Vec2 jump = CenterOf("#touch-jump");
+    Touch(TouchPhase::Start, sprint);
+    Touch(TouchPhase::Start, jump, 1);
+    ASSERT_TRUE(Hears("OnScreenControlTouchStart(<Keyboard>/leftShift)"));
+
+    Run("window.driving = setInterval(() => interface('Hud').setSpeed(0), 100)");
+    EXPECT_TRUE(Hears("OnScreenControlSetValue(<Keyboard>/space, 0)")) << "the handbrake keeps the key";
+    EXPECT_TRUE(Hears("OnScreenControlRemove(<Keyboard>/leftShift)"));
+    EXPECT_TRUE(Hears("OnScreenButtonCreate(<Keyboard>/w)"));
+    Touch(TouchPhase::End, sprint);
+    Touch(TouchPhase::End, jump, 1);
+
+    const Vec2 gas = CenterOf("#touch-gas");
+    Touch(TouchPhase::Start, gas);
+    ASSERT_TRUE(Hears("OnScreenControlTouchStart(<Keyboard>/w)"));
+    Run("showInterface('Menu')");
+    EXPECT_TRUE(Hears("OnScreenControlRemove(<Keyboard>/w)"));
+    Touch(TouchPhase::End, gas);
+    Run("hideInterface('Menu')");
+    ASSERT_TRUE(
+        Eventually([&] { return std::ranges::find(m_Heard, "OnScreenButtonCreate(<Keyboard>/w)") != m_Heard.end(); }));
+    EXPECT_THAT(m_Heard, testing::Not(testing::Contains(testing::StartsWith("OnScreenControlTouchEnd"))))
+        << "a finger that lifts from a button that went says nothing";
+}
+
 TEST_F(MainPageTest, WithoutKeysThePagesOwnKeyboardTypesIntoTheChat)
 {
     EnterGame();
-    TouchBriefly({640.0f, 300.0f});
+    BeginTouching();
     TouchBriefly(CenterOf("#touch-chat"));
     ASSERT_TRUE(Hears("SetChatInputStatus(true)"));
     Run("window.currentKeyboardInput = document.activeElement;window.showKeyboard('game');");

@@ -33,6 +33,18 @@ TEST_F(TouchScene, FingersWalkJumpTurnAndZoom)
     game.WaitFor([&] { return player.Position().y > start.y + 0.3f; }, "the jump");
     game.TakePicture("touch-controls");
     game.Touch(TouchPhase::End, jump, 1);
+
+    // The map covers the stick, which lets go though the finger stays: back from the map, the player stands.
+    const Vec2 map = game.Locate("#touch-map");
+    game.Touch(TouchPhase::Start, map, 1);
+    game.Touch(TouchPhase::End, map, 1);
+    game.Locate("#map-close");
+    game.Tap(Key::Escape);
+    game.Locate("#stick");
+    game.Play(0.5f);
+    const Vec3 back = player.Position();
+    game.Play(1.0f);
+    EXPECT_LT(glm::distance(player.Position(), back), 0.3f) << "the stick went on walking";
     game.Touch(TouchPhase::End, stick);
 
     const Vec3 right = camera.Object().Right();
