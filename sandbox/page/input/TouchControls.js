@@ -146,7 +146,7 @@ export class TouchControls {
 
     /** The game has a control for each part on screen, and for no other. */
     #updateControls(parts) {
-        const wanted = new Map(parts.filter(part => part.isShown).map(part => [part.path, part.kind]));
+        const wanted = new Map(parts.filter(part => part.isShown && part.path).map(part => [part.path, part.kind]));
         for (const part of parts) {
             if (part.isHeld && !part.isShown)
                 part.letGo(wanted.has(part.path));
@@ -158,7 +158,7 @@ export class TouchControls {
             }
         }
         for (const [path, kind] of wanted) {
-            if (path && !this.#livePaths.has(path)) {
+            if (!this.#livePaths.has(path)) {
                 quarro.emit(`OnScreen${kind}Create`, path);
                 this.#livePaths.add(path);
             }

@@ -7,6 +7,7 @@ namespace Quarro::Sandbox::Server {
 namespace {
 
 using Testing::IsNear;
+using Testing::SpawnedVisitor;
 using Testing::Visitor;
 
 PlayerId OwnId(Visitor& visitor)
@@ -42,8 +43,7 @@ TEST(GameServer, CommandsExplainThemselvesAndGarbageHarmsNobody)
 {
     const Testing::LogCapture log;
     GameServer server({.Bots = 4});
-    Visitor alice(server, "Alice");
-    alice.Spawn();
+    SpawnedVisitor alice(server, "Alice");
 
     alice.Command("/time 24");
     alice.ExpectLine("Usage: /time HOUR [MINUTE]");
@@ -72,10 +72,8 @@ TEST(GameServer, CommandsExplainThemselvesAndGarbageHarmsNobody)
 TEST(GameServer, PlayersSeeAndHearOfThoseWhoAreNear)
 {
     GameServer server;
-    Visitor alice(server, "Alice");
-    alice.Spawn();
-    Visitor bob(server, "Bob");
-    bob.Spawn();
+    SpawnedVisitor alice(server, "Alice");
+    SpawnedVisitor bob(server, "Bob");
     EXPECT_EQ(alice.Expect(Rpc::WorldPlayerAdd).Read().U16(), 1);
     EXPECT_EQ(bob.Expect(Rpc::WorldPlayerAdd).Read().U16(), 0);
 
@@ -89,10 +87,8 @@ TEST(GameServer, PlayersSeeAndHearOfThoseWhoAreNear)
 TEST(GameServer, ArmourTakesAHitFirstAndAKnockOutScores)
 {
     GameServer server;
-    Visitor alice(server, "Alice");
-    alice.Spawn();
-    Visitor bob(server, "Bob");
-    bob.Spawn();
+    SpawnedVisitor alice(server, "Alice");
+    SpawnedVisitor bob(server, "Bob");
     bob.Command("/armour 30");
     const Post hit(Rpc::PlayerGiveTakeDamage, Payload().Bit(true).U16(0).Float(75.0f).I32(35).I32(3));
     bob.Send(hit);
@@ -127,10 +123,8 @@ Post ClientCall(std::string_view name, std::initializer_list<std::int32_t> integ
 TEST(GameServer, ThePagesAndTheTapsCallsReachTheServersScripts)
 {
     GameServer server;
-    Visitor alice(server, "Alice");
-    alice.Spawn();
-    Visitor bob(server, "Bob");
-    bob.Spawn();
+    SpawnedVisitor alice(server, "Alice");
+    SpawnedVisitor bob(server, "Bob");
 
     alice.Send(ClientCall("OnWave", {1}, 4));
     alice.Send(ClientCall("OnWave", {0}));

@@ -73,4 +73,13 @@ private:
     Transport::Client m_Client;
 };
 
+/// A visitor who has joined and spawned in the town.
+class SpawnedVisitor : public Visitor {
+public:
+    SpawnedVisitor(const Sandbox::GameServer& server, std::string_view nickname) : Visitor(server, nickname)
+    {
+        Spawn();
+    }
+};
+
 } // namespace Quarro::Testing
