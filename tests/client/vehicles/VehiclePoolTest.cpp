@@ -78,9 +78,12 @@ TEST_F(VehiclePoolTest, AWaitDoesNotPassToTheNextVehicleWithItsId)
 {
     std::vector<int> results;
     RoutineScope waits;
+    // Else the truck may load within its frame and be built before it is replaced.
+    WithheldFile truck = m_Content.Withhold(DefinitionOf(Fleet::Truck).PrefabAssetPath);
     const std::uint16_t id = Create(Fleet::Truck);
     waits.Start(Await(id, true, &results));
     Pools::Vehicles().Create({.ID = id, .Model = Fleet::Saloon.Id, .Position = Axis::Up});
+    truck.Release();
     waits.Start(Await(id, true, &results));
     WaitUntilPlaced(id);
     EXPECT_THAT(results, testing::ElementsAre(-id, id));

@@ -41,7 +41,8 @@ TEST_F(TouchScene, FingersWalkJumpTurnAndZoom)
     game.Locate("#map-close");
     game.Tap(Key::Escape);
     game.Locate("#stick");
-    game.Play(0.5f);
+    // A busy machine spends little game time on the page's round trips, so the jump may not have landed yet.
+    game.Play(1.5f);
     const Vec3 back = player.Position();
     game.Play(1.0f);
     EXPECT_LT(glm::distance(player.Position(), back), 0.3f) << "the stick went on walking";
