@@ -12,6 +12,7 @@
 #include "client/world/definitions/VehicleDefinition.h"
 #include "client/world/pools/EntitiesDatabase.h"
 #include "engine/async/Wait.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioSource.h"
@@ -90,6 +91,13 @@ void BaseVehicle::Remove()
 Definitions::VehicleType BaseVehicle::Type() const
 {
     return ModelInfo->Type;
+}
+
+std::vector<Collider*> BaseVehicle::BodyColliders() const
+{
+    std::vector<Collider*> colliders = Object().GetComponentsInTree<Collider>();
+    std::erase_if(colliders, [this](const Collider* collider) { return collider->Body() != &Body(); });
+    return colliders;
 }
 
 bool BaseVehicle::HasTruckSaddle() const

@@ -21,6 +21,7 @@ namespace Quarro {
 struct AudioClip;
 class AudioMixer;
 class AudioSource;
+class Collider;
 struct CreateVehicleParams;
 class VehicleAnimationGroup;
 namespace Definitions {
@@ -99,6 +100,8 @@ public:
     bool HasTruckSaddle() const;
     Data::VehicleModelData& ModelData() const { return *m_ModelData; }
     RigidBody& Body() const { return *m_Body; }
+    /// The colliders of the body itself: a seated character's are below the vehicle too, but are not its own.
+    std::vector<Collider*> BodyColliders() const;
     /// Only the position is kept up, once per frame; a kind that needs more caches it itself.
     const Vehicles::TransformCache& TransformCache() const { return m_TransformCache; }
     /// Metres per second, forwards or backwards.

@@ -16,14 +16,6 @@ constexpr float HearingDistance = 50.0f;
 constexpr float BreakForce = 500000.0f;
 constexpr AngularLimits Play{.LowX = -10.0f, .HighX = 10.0f, .Y = 110.0f, .Z = 20.0f};
 
-/// A seated character's colliders are below the vehicle too, but are not its own.
-std::vector<Collider*> CollidersOf(const Controllers::BaseVehicle& vehicle)
-{
-    std::vector<Collider*> colliders = vehicle.Object().GetComponentsInTree<Collider>();
-    std::erase_if(colliders, [&](const Collider* collider) { return collider->Body() != &vehicle.Body(); });
-    return colliders;
-}
-
 } // namespace
 
 void TruckSaddle::OnCreate()
@@ -87,7 +79,7 @@ void TruckSaddle::Detach()
 
 void TruckSaddle::LetPassThrough(const Controllers::WheeledVehicle& trailer, bool passesThrough) const
 {
-    IgnoreCollisions(CollidersOf(*m_Automobile), CollidersOf(trailer), passesThrough);
+    IgnoreCollisions(m_Automobile->BodyColliders(), trailer.BodyColliders(), passesThrough);
 }
 
 } // namespace Quarro::Vehicles

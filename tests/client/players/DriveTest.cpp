@@ -184,6 +184,42 @@ TEST_F(DriveTest, APutInTurnsOutTheOccupantAndGivesTheOldVehicleBack)
     EXPECT_FALSE(Local().IsWaitingForVehicle());
 }
 
+TEST_F(DriveTest, AnOccupantTurnedOutWithinTheVehicleNeitherShovesItNorLetsItPassOnceApart)
+{
+    for (const Sandbox::FleetVehicle& model : {Fleet::Saloon, Fleet::Quad}) {
+        SCOPED_TRACE(model.Id);
+        auto& vehicle = Spawn<BaseVehicle>(model, {-6.0f, 0.0f, 0.0f});
+        Players::RemotePlayer& occupant = AddRemote({-9.0f, 0.0f, 0.0f});
+        Seat(occupant, vehicle, 0);
+        // Awake, as a vehicle is when it has just stopped.
+        vehicle.Body().SetVelocity({0.0f, 0.0f, 0.5f});
+        Seat(Local(), vehicle, 0);
+        const Vec3 turnedOut = occupant.Object().Position();
+        float lowest = vehicle.Object().Position().y;
+        static_cast<void>(RunUntil(
+            [&] {
+                lowest = std::min(lowest, vehicle.Object().Position().y);
+                return false;
+            },
+            2.0f));
+        EXPECT_NEAR(lowest, model.OriginHeight, 0.05f) << "the vehicle was shoved into the ground";
+
+        TakeWheel(vehicle);
+        Press(Key::W);
+        ASSERT_TRUE(RunUntil([&] { return vehicle.Object().Position().z > turnedOut.z + 6.0f; }, 10.0f));
+        Release(Key::W);
+        Press(Key::S);
+        static_cast<void>(RunUntil([] { return false; }, 6.0f));
+        Release(Key::S);
+        EXPECT_GT(vehicle.Object().Position().z, turnedOut.z + 0.5f) << "it backed through the occupant";
+
+        Local().RemoveFromVehicle(true);
+        occupant.Remove(false);
+        Pools::Vehicles().Remove(vehicle.ID);
+        RunFrames(2);
+    }
+}
+
 TEST_F(DriveTest, WheneverTheVehicleVanishesThePlayerEndsOnFoot)
 {
     using enum DriveState;

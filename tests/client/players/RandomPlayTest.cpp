@@ -22,7 +22,8 @@ protected:
 
     auto Pick(const auto& choices) { return choices.at(static_cast<std::size_t>(Below(choices.size()))); }
 
-    /// Loads finish between frames, so that a seed always plays out the same.
+    /// Loads finish between these frames. The frames that a key runs do not wait for them, and a load may even be done
+    /// when it is asked for, so a seed does not always play out the same: a run may take a path that another did not.
     void RunEvenly(int frames)
     {
         for (int frame = 0; frame < frames; ++frame) {

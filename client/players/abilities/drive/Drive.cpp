@@ -20,7 +20,11 @@
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Text.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Queries.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
@@ -53,6 +57,47 @@ private:
     Handle<Players::Player> m_Player;
     int m_VehicleID;
 };
+
+/// Lets a character's capsule and a vehicle's body pass through each other while this lives.
+class PassingThrough {
+public:
+    PassingThrough(Collider& capsule, const Drive::Vehicle& vehicle) : m_Capsule(&capsule)
+    {
+        for (Collider* collider : vehicle.BodyColliders()) {
+            if (!collider->IsTrigger()) {
+                Physics::IgnoreCollision(capsule, *collider);
+                m_Colliders.emplace_back(collider);
+            }
+        }
+    }
+
+    ~PassingThrough()
+    {
+        if (Collider* const capsule = m_Capsule.Get()) {
+            for (const Handle<Collider>& collider : m_Colliders) {
+                if (collider)
+                    Physics::IgnoreCollision(*capsule, *collider, false);
+            }
+        }
+    }
+
+    PassingThrough(const PassingThrough&) = delete;
+    PassingThrough& operator=(const PassingThrough&) = delete;
+
+private:
+    Handle<Collider> m_Capsule;
+    std::vector<Handle<Collider>> m_Colliders;
+};
+
+bool IsWithin(const Collider& capsule, const Drive::Vehicle& vehicle)
+{
+    const Bounds& bounds = vehicle.CollidersBounds;
+    const SceneObject& object = vehicle.Object();
+    const Physics::Box box{object.TransformPoint(bounds.Center()), bounds.Extents(), object.Rotation()};
+    const Physics::Filter filter{.Layers = LayerMask::All(),
+                                 .Accept = [&capsule](const Collider& collider) { return &collider == &capsule; }};
+    return !Physics::Overlap(box, filter).empty();
+}
 
 void ReleaseControls(Drive::Vehicle& vehicle)
 {
@@ -312,8 +357,22 @@ void Drive::DetachFromSeat()
     Mover().Capsule().SetEnabled(true);
     Mover().AsComponent().SetEnabled(true);
     Mover().SetVelocity(Vec3(0.0f));
-    if (m_SelectedVehicle)
+    if (m_SelectedVehicle) {
         m_SelectedVehicle->RemovePlayerInside(Player());
+        m_LeavingVehicle.StopAll();
+        m_LeavingVehicle.Start(LeaveThrough(m_SelectedVehicle));
+    }
+}
+
+Routine Drive::LeaveThrough(Handle<Vehicle> vehicle)
+{
+    // Detached where the seat was, the character may stand within the vehicle. Its body gives no way, so touching there
+    // would shove the vehicle aside, or down through the ground.
+    const Handle<Collider> capsule = &Mover().Capsule();
+    const PassingThrough passing(*capsule, *vehicle);
+    do {
+        co_await Wait::AfterStep();
+    } while (capsule && vehicle && IsWithin(*capsule, *vehicle));
 }
 
 void Drive::SnapToSeat()

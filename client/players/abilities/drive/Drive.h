@@ -69,6 +69,8 @@ private:
     void ReleaseVehicle();
     void AttachToSeat();
     void DetachFromSeat();
+    /// Until the character stands clear of the vehicle that it has left, the two pass through each other.
+    Routine LeaveThrough(Handle<Vehicle> vehicle);
     void SnapToSeat();
 
     // Getting in
@@ -122,6 +124,7 @@ private:
 
     Subscription m_ExitAction;
     RoutineScope m_PendingPutIn;
+    RoutineScope m_LeavingVehicle;
 };
 
 } // namespace Quarro
