@@ -209,7 +209,7 @@ TEST_F(DriveTest, AnOccupantTurnedOutWithinTheVehicleNeitherShovesItNorLetsItPas
         ASSERT_TRUE(RunUntil([&] { return vehicle.Object().Position().z > turnedOut.z + 6.0f; }, 10.0f));
         Release(Key::W);
         Press(Key::S);
-        static_cast<void>(RunUntil([] { return false; }, 6.0f));
+        RunSeconds(6.0f);
         Release(Key::S);
         EXPECT_GT(vehicle.Object().Position().z, turnedOut.z + 0.5f) << "it backed through the occupant";
 

@@ -63,22 +63,23 @@ class PassingThrough {
 public:
     PassingThrough(Collider& capsule, const Drive::Vehicle& vehicle) : m_Capsule(&capsule)
     {
-        for (Collider* collider : vehicle.BodyColliders()) {
-            if (!collider->IsTrigger()) {
-                Physics::IgnoreCollision(capsule, *collider);
-                m_Colliders.emplace_back(collider);
-            }
-        }
+        Collider* const self = &capsule;
+        const std::vector<Collider*> colliders = vehicle.BodyColliders();
+        Vehicles::IgnoreCollisions(std::span(&self, 1), colliders, true);
+        m_Colliders.assign(colliders.begin(), colliders.end());
     }
 
     ~PassingThrough()
     {
-        if (Collider* const capsule = m_Capsule.Get()) {
-            for (const Handle<Collider>& collider : m_Colliders) {
-                if (collider)
-                    Physics::IgnoreCollision(*capsule, *collider, false);
-            }
+        Collider* const capsule = m_Capsule.Get();
+        if (!capsule)
+            return;
+        std::vector<Collider*> colliders;
+        for (const Handle<Collider>& collider : m_Colliders) {
+            if (collider)
+                colliders.push_back(collider.Get());
         }
+        Vehicles::IgnoreCollisions(std::span(&capsule, 1), colliders, false);
     }
 
     PassingThrough(const PassingThrough&) = delete;
