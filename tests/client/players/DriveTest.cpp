@@ -196,12 +196,11 @@ TEST_F(DriveTest, AnOccupantTurnedOutWithinTheVehicleNeitherShovesItNorLetsItPas
         Seat(Local(), vehicle, 0);
         const Vec3 turnedOut = occupant.Object().Position();
         float lowest = vehicle.Object().Position().y;
-        static_cast<void>(RunUntil(
-            [&] {
-                lowest = std::min(lowest, vehicle.Object().Position().y);
-                return false;
-            },
-            2.0f));
+        {
+            const Subscription watching =
+                FrameLoop::Get().OnDraw.Subscribe([&] { lowest = std::min(lowest, vehicle.Object().Position().y); });
+            RunSeconds(2.0f);
+        }
         EXPECT_NEAR(lowest, model.OriginHeight, 0.05f) << "the vehicle was shoved into the ground";
 
         TakeWheel(vehicle);
