@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/players/abilities/AnimationPlaybackParams.h"
+#include "client/network/protocol/AnimationPlaybackParams.h"
 #include "client/players/animations/AnimationGroupLease.h"
 #include "client/world/Entity.h"
 #include "engine/assets/AssetHandle.h"

@@ -11,6 +11,7 @@
 #include "client/players/abilities/Death.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
+#include "client/vehicles/BaseVehicle.h"
 #include "client/world/pools/Pools.h"
 #include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"

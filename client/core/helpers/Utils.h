@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-/// Helpers that every area reaches for. Those that touch scene objects are in SceneUtils.h and MaterialUtils.h.
+/// Helpers that every area reaches for. Those that touch scene objects are in SceneUtils.h, and those for materials in
+/// world/models/MaterialUtils.h.
 namespace Quarro::Utils {
 
 // Hashes. Others compare them as text, so the case of each matters.

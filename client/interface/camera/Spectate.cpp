@@ -79,7 +79,7 @@ Entity* Spectate::GetTarget() const
     if (!m_TargetID)
         return nullptr;
     if (m_Type == SpectateType::Vehicle)
-        return Pools::Vehicles().Get(*m_TargetID);
+        return Pools::Vehicles().GetEntity(*m_TargetID);
     return Pools::Players().Get(*m_TargetID);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/network/protocol/AnimationPlaybackParams.h"
 #include "client/players/abilities/Ability.h"
-#include "client/players/abilities/AnimationPlaybackParams.h"
 #include "client/players/animations/AnimationFlags.h"
 #include "engine/async/RoutineScope.h"
 

@@ -1,8 +1,8 @@
 #include "client/vehicles/looks/LicensePlate.h"
 
-#include "client/core/helpers/MaterialUtils.h"
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/looks/PlateStyle.h"
+#include "client/world/models/MaterialUtils.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Material.h"
 #include "engine/render/Canvas.h"

@@ -1,10 +1,10 @@
 #include "client/vehicles/looks/VehicleLights.h"
 
-#include "client/core/helpers/MaterialUtils.h"
 #include "client/vehicles/IEngine.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/lights/LightsCulling.h"
+#include "client/world/models/MaterialUtils.h"
 #include "engine/assets/Material.h"
 #include "engine/scene/SceneObject.h"
 

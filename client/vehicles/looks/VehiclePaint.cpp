@@ -1,8 +1,8 @@
 #include "client/vehicles/looks/VehiclePaint.h"
 
-#include "client/core/helpers/MaterialUtils.h"
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/looks/VehicleColors.h"
+#include "client/world/models/MaterialUtils.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"

@@ -1,7 +1,7 @@
 #include "client/vehicles/looks/VehicleWindows.h"
 
-#include "client/core/helpers/MaterialUtils.h"
 #include "client/vehicles/BaseVehicle.h"
+#include "client/world/models/MaterialUtils.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
 

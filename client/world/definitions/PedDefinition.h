@@ -1,7 +1,10 @@
 #pragma once
 
-#include "client/players/animations/WalkStyle.h"
 #include "client/world/definitions/BaseDefinition.h"
+
+namespace Quarro {
+class WalkStyle;
+}
 
 namespace Quarro::Definitions {
 

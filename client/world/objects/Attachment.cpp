@@ -1,5 +1,6 @@
 #include "client/world/objects/Attachment.h"
 
+#include "client/world/Entity.h"
 #include "client/world/objects/MapObjectPlace.h"
 #include "client/world/pools/ObjectPool.h"
 #include "client/world/pools/Pools.h"
@@ -27,8 +28,8 @@ Task<SceneObject*> WaitForObject(std::uint16_t id)
 Task<SceneObject*> WaitForVehicle(std::uint16_t id)
 {
     // The object belongs to the id, so it also waits for a vehicle that takes the place of one still loading.
-    co_await Wait::Until([id] { return !Pools::Vehicles().Items().contains(id) || Pools::Vehicles().Get(id); });
-    const Entity* const vehicle = Pools::Vehicles().Get(id);
+    co_await Wait::Until([id] { return !Pools::Vehicles().Items().contains(id) || Pools::Vehicles().GetEntity(id); });
+    const Entity* const vehicle = Pools::Vehicles().GetEntity(id);
     co_return vehicle ? &vehicle->Object() : nullptr;
 }
 

@@ -1,10 +1,11 @@
 #include "client/world/objects/MapObjectPlace.h"
 
-#include "client/core/helpers/MaterialUtils.h"
 #include "client/core/helpers/SceneUtils.h"
+#include "client/world/Entity.h"
 #include "client/world/definitions/ObjectDefinition.h"
 #include "client/world/editing/EditObject.h"
 #include "client/world/models/LightModelData.h"
+#include "client/world/models/MaterialUtils.h"
 #include "client/world/objects/Attachment.h"
 #include "client/world/objects/MapObjectLights.h"
 #include "client/world/objects/MapObjectReference.h"
@@ -58,7 +59,7 @@ const MapObjectPlace* ParentObjectOf(const MapObjectPlace& object)
 
 const Entity* ParentVehicleOf(const MapObjectPlace& object)
 {
-    return object.AttachToVehicleID == NoID ? nullptr : Pools::Vehicles().Get(object.AttachToVehicleID);
+    return object.AttachToVehicleID == NoID ? nullptr : Pools::Vehicles().GetEntity(object.AttachToVehicleID);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "client/world/objects/PlayerAttachedObject.h"
 
-#include "client/core/helpers/MaterialUtils.h"
 #include "client/core/helpers/SceneUtils.h"
 #include "client/players/LocalPlayer.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/definitions/ObjectDefinition.h"
 #include "client/world/editing/EditObject.h"
+#include "client/world/models/MaterialUtils.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"
 #include "engine/assets/Assets.h"

@@ -134,6 +134,11 @@ Task<Handle<BaseVehicle>> VehiclePool::GetWait(int id, bool onlyCreated) const
     co_return slot.expired() ? nullptr : Get(id);
 }
 
+Entity* VehiclePool::GetEntity(int id) const
+{
+    return Get(id);
+}
+
 BaseVehicle* VehiclePool::GetNearest(const Vec3& point, float maxDistance) const
 {
     BaseVehicle* nearest = nullptr;

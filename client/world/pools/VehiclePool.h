@@ -1,17 +1,27 @@
 #pragma once
 
-#include "client/vehicles/BaseVehicle.h"
 #include "client/world/pools/BasePool.h"
 #include "client/world/pools/CreateParams.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/async/RoutineScope.h"
+#include "engine/base/Handle.h"
 
 #include <deque>
 #include <functional>
 #include <memory>
 
 namespace Quarro {
+class Entity;
+class SceneObject;
 class Template;
+} // namespace Quarro
+
+namespace Quarro::Definitions {
+class VehicleDefinition;
+}
+
+namespace Quarro::Vehicles::Controllers {
+class BaseVehicle;
 }
 
 namespace Quarro::Global::Pooling {
@@ -35,13 +45,15 @@ public:
     /// Nothing happens for a model that is no vehicle. Whatever had the id is removed.
     void Create(const CreateVehicleParams& createParams);
 
-    /// Null unless the vehicle is built and of that kind.
+    /// Null unless the vehicle is built and of that kind, whose header the caller includes.
     template <class Kind = BaseVehicle>
     Kind* Get(int id) const
     {
         const std::shared_ptr<PoolObject> slot = Find(id);
         return slot ? dynamic_cast<Kind*>(slot->GameHandle.Get()) : nullptr;
     }
+    /// The built vehicle as no more than an entity, for those that only place things on it or look at it.
+    Entity* GetEntity(int id) const;
 
     /// Waits until the vehicle is built, and gives none after 10 s, its removal or a reset of the game. With
     /// `onlyCreated` an id that is not registered gives none at once.

@@ -2,6 +2,7 @@
 #include "client/players/RemotePlayer.h"
 #include "client/players/abilities/drive/Drive.h"
 #include "client/players/rig/Character.h"
+#include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/parts/VehicleDoor.h"
 #include "client/world/pools/PlayerPool.h"
 #include "client/world/pools/Pools.h"

@@ -1,4 +1,4 @@
-#include "client/core/helpers/MaterialUtils.h"
+#include "client/world/models/MaterialUtils.h"
 
 #include "engine/assets/Material.h"
 #include "engine/render/Drawable.h"
