@@ -11,8 +11,9 @@
 #include <vector>
 
 // The tree's includes point one way. Between the top folders: client → engine, transport; sandbox → engine/base,
-// transport; engine and transport know nothing above them. Inside the client an area's headers include only the areas
-// before it, and no headers include each other in a circle. The .cpp files of the client call across areas both ways.
+// transport; engine and transport know nothing above them. Inside the client an area's headers include only their own
+// area and those before it, and no headers include each other in a circle. The .cpp files of the client call across
+// areas both ways.
 namespace Quarro::Testing {
 namespace {
 
@@ -134,6 +135,9 @@ TEST(Includes, TheTopFoldersPointOneWay)
 TEST(Includes, ClientHeadersIncludeOnlyEarlierAreasAndNeverInACircle)
 {
     const IncludeGraph graph = ReadIncludes({"client", "engine", "transport"});
+    for (const auto& [file, includes] : graph)
+        if (StartsWith(file, "client/") && std::ranges::count(file, '/') > 1)
+            EXPECT_LT(AreaOf(file), ClientAreas.size()) << file << " is in an area that has no place in the order";
     EXPECT_THAT(UpwardHeaderIncludes(graph), testing::IsEmpty());
     EXPECT_THAT(HeaderCircle(graph), testing::IsEmpty());
 }
