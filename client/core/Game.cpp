@@ -1,6 +1,5 @@
 #include "client/core/Game.h"
 
-#include "client/core/CollisionDebug.h"
 #include "client/core/Config.h"
 #include "client/core/Systems.h"
 #include "client/core/input/Cursor.h"
@@ -15,6 +14,7 @@
 #include "client/interface/ambience/Lighting.h"
 #include "client/interface/ambience/Weathers.h"
 #include "client/interface/camera/MainCamera.h"
+#include "client/interface/developer/CollisionDebug.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/ui/UI.h"
 #include "client/network/NetworkClient.h"

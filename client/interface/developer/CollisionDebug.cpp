@@ -1,4 +1,4 @@
-#include "client/core/CollisionDebug.h"
+#include "client/interface/developer/CollisionDebug.h"
 
 #include "client/interface/page/WebViewSystem.h"
 #include "engine/physics/Collider.h"
