@@ -36,10 +36,11 @@ Players::LocalPlayer& Me()
     return Pools::Players().LocalPlayer();
 }
 
-/// For a second client, which sees only the first.
-Players::RemotePlayer& Other()
+/// For a second client, which sees only the first: null until it has streamed her in.
+Players::RemotePlayer* Other()
 {
-    return *Pools::Players().PlayersInStream.at(0);
+    const auto& seen = Pools::Players().PlayersInStream;
+    return seen.empty() ? nullptr : seen.front().Get();
 }
 
 template <class Kind>
@@ -88,9 +89,9 @@ TEST_F(WaterScene, APlayerWalksOffTheQuaySwimsDivesAndClimbsOut)
     game.TakePicture("water-crawl");
     game.Release(Key::Space);
     bob.Run([](GameClient& his) {
-        his.WaitFor([] { return Swims(Other(), SwimState::SurfaceSwim); }, "Alice to be seen swimming");
+        his.WaitFor([] { return Other() && Swims(*Other(), SwimState::SurfaceSwim); }, "Alice to be seen swimming");
         his.TakePicture("water-swimmer-seen");
-        MotionWatch::Start(Other());
+        MotionWatch::Start(*Other());
     });
 
     const float fogAbove = Environment::Get().Fog.Start;
@@ -102,7 +103,7 @@ TEST_F(WaterScene, APlayerWalksOffTheQuaySwimsDivesAndClimbsOut)
     game.Play(0.5f);
     game.TakePicture("water-dive");
     bob.Run([](GameClient& his) {
-        his.WaitFor([] { return Swims(Other(), SwimState::UnderwaterSwim); }, "Alice to be seen diving");
+        his.WaitFor([] { return Other() && Swims(*Other(), SwimState::UnderwaterSwim); }, "Alice to be seen diving");
     });
     const MotionWatch::Report dive = MotionWatch::FinishIn(bob);
     EXPECT_THAT(dive.Position, IsNear(Me().Object().Position(), 1.0f));
@@ -122,8 +123,11 @@ TEST_F(WaterScene, APlayerWalksOffTheQuaySwimsDivesAndClimbsOut)
     game.WaitFor([] { return Is<Moving>(Me()); }, "her to climb out");
     EXPECT_NEAR(Me().Object().Position().y, Layout::QuayHeight, 0.15f);
     bob.Run([](GameClient& his) {
-        his.WaitFor([] { return Is<Moving>(Other()) && Other().Object().Position().y > Layout::QuayHeight - 0.2f; },
-                    "Alice to be seen ashore");
+        his.WaitFor(
+            [] {
+                return Other() && Is<Moving>(*Other()) && Other()->Object().Position().y > Layout::QuayHeight - 0.2f;
+            },
+            "Alice to be seen ashore");
     });
 }
 
@@ -172,13 +176,12 @@ TEST_F(WaterScene, EachBoatSailsAndSteersAndAnotherPlayerSeesItMoveSmoothly)
         bob.Run(
             [](GameClient& his, const Json& name) {
                 const auto isAboard = [&] {
-                    return !Pools::Players().PlayersInStream.empty() && Other().IsDriver() &&
-                           !Other().Vehicle()->IsFreezed() &&
-                           Other().Vehicle()->Object().Name() == name.get<std::string>();
+                    return Other() && Other()->IsDriver() && !Other()->Vehicle()->IsFreezed() &&
+                           Other()->Vehicle()->Object().Name() == name.get<std::string>();
                 };
                 his.WaitFor(isAboard, "Alice to be seen at the helm");
                 his.Play(0.5f);
-                MotionWatch::Start(*Other().Vehicle());
+                MotionWatch::Start(*Other()->Vehicle());
             },
             model.Name);
 
@@ -187,8 +190,12 @@ TEST_F(WaterScene, EachBoatSailsAndSteersAndAnotherPlayerSeesItMoveSmoothly)
         game.Press(Key::D);
         game.WaitFor([&] { return boat.Object().Forward().x < -0.6f; }, "it to turn right");
         bob.Run([](GameClient& his) {
-            const auto& seen = dynamic_cast<Boat&>(*Other().Vehicle());
-            his.WaitFor([&] { return seen.rudders.at(0).AnglePercent() < -0.9f; }, "the rudder to be seen turning");
+            his.WaitFor(
+                [] {
+                    const auto* seen = Other() ? dynamic_cast<const Boat*>(Other()->Vehicle()) : nullptr;
+                    return seen && seen->rudders.at(0).AnglePercent() < -0.9f;
+                },
+                "the rudder to be seen turning");
         });
         game.Release(Key::D);
         game.Release(Key::W);
