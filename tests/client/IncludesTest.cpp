@@ -43,11 +43,6 @@ IncludeGraph ReadIncludes(const std::vector<std::string>& folders)
     return graph;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 /// False for an include beside its file, such as a shader's part.
 bool IsProjectPath(const std::string& include)
 {
@@ -60,10 +55,10 @@ std::vector<std::string> ForeignIncludes(const IncludeGraph& graph, const std::s
 {
     std::vector<std::string> found;
     for (const auto& [file, includes] : graph)
-        if (StartsWith(file, folder))
+        if (file.starts_with(folder))
             for (const std::string& target : includes)
                 if (IsProjectPath(target) && std::ranges::none_of(allowed, [&](const std::string& prefix) {
-                        return StartsWith(target, prefix);
+                        return target.starts_with(prefix);
                     }))
                     found.push_back(file + " -> " + target);
     return found;
@@ -73,7 +68,7 @@ std::vector<std::string> ForeignIncludes(const IncludeGraph& graph, const std::s
 std::size_t AreaOf(const std::string& file)
 {
     for (std::size_t area = 0; area < ClientAreas.size(); ++area)
-        if (StartsWith(file, "client/" + ClientAreas[area] + "/"))
+        if (file.starts_with("client/" + ClientAreas[area] + "/"))
             return area;
     return ClientAreas.size();
 }
@@ -136,7 +131,7 @@ TEST(Includes, ClientHeadersIncludeOnlyEarlierAreasAndNeverInACircle)
 {
     const IncludeGraph graph = ReadIncludes({"client", "engine", "transport"});
     for (const auto& [file, includes] : graph)
-        if (StartsWith(file, "client/") && std::ranges::count(file, '/') > 1)
+        if (file.starts_with("client/") && std::ranges::count(file, '/') > 1)
             EXPECT_LT(AreaOf(file), ClientAreas.size()) << file << " is in an area that has no place in the order";
     EXPECT_THAT(UpwardHeaderIncludes(graph), testing::IsEmpty());
     EXPECT_THAT(HeaderCircle(graph), testing::IsEmpty());

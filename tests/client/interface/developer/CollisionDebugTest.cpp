@@ -19,7 +19,7 @@ protected:
     CollisionDebugTest() { m_Page->Scripts.clear(); }
 
     /// A map object 20 m ahead of the camera, whose box sits below its "Collision" child.
-    SceneObject& PlaceMapObject()
+    void PlaceMapObject()
     {
         SceneObject& object = SceneObject::Create("lamp_post_02");
         object.SetPosition({1, 0, 20});
@@ -27,7 +27,6 @@ protected:
         SceneObject& collision = SceneObject::Create("Collision", &object);
         SceneObject::Create("Box", &collision).AddComponent<BoxCollider>().SetSize({4, 4, 4});
         RunFrames(3);
-        return object;
     }
 
     PhysicsWorld m_Physics;
