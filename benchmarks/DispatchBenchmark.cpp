@@ -1,10 +1,10 @@
 #include "benchmarks/support/Allocations.h"
 #include "benchmarks/support/Figure.h"
 #include "client/core/Game.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/NetworkClient.h"
 #include "client/players/RemotePlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "sandbox/server/wire/Records.h"
 #include "tests/scenes/support/SceneFixture.h"
 

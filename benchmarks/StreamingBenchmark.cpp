@@ -1,5 +1,5 @@
 #include "benchmarks/support/Figure.h"
-#include "client/world/pools/ObjectPool.h"
+#include "client/core/pools/ObjectPool.h"
 #include "client/world/roads/RoadGraph.h"
 #include "engine/async/Jobs.h"
 #include "tests/client/world/WorldFixture.h"

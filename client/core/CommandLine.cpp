@@ -1,7 +1,7 @@
 #include "client/core/CommandLine.h"
 
 #include "client/core/BuildInfo.h"
-#include "client/interface/developer/MapGrid.h"
+#include "client/core/helpers/MapGrid.h"
 #include "engine/base/Text.h"
 
 #include <CLI/CLI.hpp>

@@ -1,13 +1,13 @@
 #include "client/players/NPC.h"
 
+#include "client/core/pools/ActorPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/RPCs.h"
 #include "client/network/handlers/AnimationRequest.h"
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/players/Actor.h"
-#include "client/world/pools/ActorPool.h"
-#include "client/world/pools/Pools.h"
 
 namespace Quarro::NPC {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "client/core/helpers/F.h"
 #include "client/core/helpers/Utils.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/interface/tags/ActorTags.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/abilities/Aiming.h"
@@ -19,8 +21,6 @@
 #include "client/players/weapons/Weapon.h"
 #include "client/vehicles/ships/AdvancedShipController.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,5 +1,6 @@
 #include "client/vehicles/BaseVehicle.h"
 
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/players/Player.h"
 #include "client/vehicles/ReliableBodyCollision.h"
@@ -10,7 +11,6 @@
 #include "client/vehicles/looks/VehicleWindows.h"
 #include "client/vehicles/parts/VehicleSeat.h"
 #include "client/world/definitions/VehicleDefinition.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/async/Wait.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"

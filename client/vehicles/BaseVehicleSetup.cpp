@@ -1,5 +1,7 @@
 #include "client/core/Game.h"
 #include "client/core/helpers/SceneUtils.h"
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/handling/Handlings.h"
@@ -10,8 +12,6 @@
 #include "client/vehicles/parts/VehicleDoor.h"
 #include "client/vehicles/parts/VehicleSeat.h"
 #include "client/world/definitions/VehicleDefinition.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,10 +1,10 @@
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/RemotePlayer.h"
 #include "client/vehicles/BaseVehicle.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,9 @@
 #include "client/vehicles/VehicleManager.h"
 
-#include "client/audio/AudioManager.h"
 #include "client/core/Game.h"
+#include "client/core/helpers/SoundFade.h"
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/RPCs.h"
 #include "client/players/animations/VehicleAnimationGroup.h"
@@ -10,8 +12,6 @@
 #include "client/vehicles/looks/VehicleLights.h"
 #include "client/vehicles/ships/ShipReaders.h"
 #include "client/vehicles/wheeled/Automobile.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -77,7 +77,7 @@ const VehicleAnimationGroup* VehicleManager::FindAnimationGroup(std::string_view
 
 AudioSource& VehicleManager::CreateAudioSource(SceneObject& object, float minDistance, float maxDistance)
 {
-    AudioSource& source = AudioManager::CreateAudioSource(object, minDistance, maxDistance);
+    AudioSource& source = SoundFade::AddSource(object, minDistance, maxDistance);
     source.Loop = true;
     source.Volume = 0.0f;
     return source;

@@ -1,7 +1,7 @@
 #include "client/vehicles/VehicleUpdateSystem.h"
 
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/vehicles/BaseVehicle.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/async/Jobs.h"
 #include "engine/async/Time.h"
 

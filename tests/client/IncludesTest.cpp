@@ -21,7 +21,7 @@ namespace {
 using IncludeGraph = std::map<std::string, std::vector<std::string>>;
 
 /// The client's areas, each above those before it.
-const std::vector<std::string> ClientAreas = {"core", "network", "interface", "world", "vehicles", "players", "audio"};
+const std::vector<std::string> ClientAreas = {"core", "network", "interface", "world", "vehicles", "audio", "players"};
 
 IncludeGraph ReadIncludes(const std::vector<std::string>& folders)
 {

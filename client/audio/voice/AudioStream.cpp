@@ -1,10 +1,10 @@
 #include "client/audio/voice/AudioStream.h"
 
 #include "client/audio/voice/BASS.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/core/settings/Settings.h"
-#include "client/players/Player.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
+#include "client/world/Entity.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -75,7 +75,7 @@ void AudioStream::SetAttachPlayerIndex(std::uint16_t playerIndex)
 
 void AudioStream::StickToPlayer()
 {
-    if (const Players::Player* player = Pools::Find() ? Pools::Players().Get(m_PlayerIndex) : nullptr)
+    if (const Entity* player = Pools::Find() ? Pools::Players().GetEntity(m_PlayerIndex) : nullptr)
         BASS::ChannelSet3DPosition(m_BASS_Handle, player->Object().Position(), {}, {});
 }
 

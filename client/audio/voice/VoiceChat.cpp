@@ -3,14 +3,14 @@
 #include "client/audio/voice/AudioPlayback.h"
 #include "client/audio/voice/AudioRecord.h"
 #include "client/core/Game.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/core/settings/Settings.h"
 #include "client/interface/tags/ActorTags.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/RPCs.h"
 #include "client/network/raknet/RakNetClient.h"
-#include "client/players/RemotePlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
+#include "client/world/Entity.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
@@ -31,9 +31,9 @@ void ShowSpeaker(const AudioStream* stream)
 {
     if (!stream || stream->AttachType() != AttachType::Player)
         return;
-    if (const Players::RemotePlayer* speaker = Pools::Players().GetRemote(stream->PlayerIndex());
-        speaker && speaker->Tags())
-        speaker->Tags()->DrawVoiceChatIcon();
+    if (const Entity* speaker = Pools::Players().GetRemoteEntity(stream->PlayerIndex()))
+        if (ActorTags* const tags = speaker->Object().GetComponent<ActorTags>())
+            tags->DrawVoiceChatIcon();
 }
 
 void OnReceivePacket(PacketData& data)

@@ -1,11 +1,11 @@
 #include "client/interface/camera/Spectate.h"
 
 #include "client/core/Game.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/players/LocalPlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interface/developer/MapGrid.h"
+#include "client/core/helpers/MapGrid.h"
 #include "engine/assets/Texture.h"
 #include "engine/scene/Component.h"
 

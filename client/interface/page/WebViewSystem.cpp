@@ -2,6 +2,7 @@
 
 #include "client/core/Config.h"
 #include "client/core/Game.h"
+#include "client/core/PageRequests.h"
 #include "client/core/helpers/F.h"
 #include "client/core/helpers/Utils.h"
 #include "client/core/input/MainControls.h"
@@ -10,7 +11,6 @@
 #include "client/core/settings/Settings.h"
 #include "client/interface/controls/OnScreenControls.h"
 #include "client/interface/page/NativeKeyboard.h"
-#include "client/interface/page/PageRequests.h"
 #include "client/interface/page/SoundModule.h"
 #include "client/interface/pointer/PageGestures.h"
 #include "engine/base/Log.h"

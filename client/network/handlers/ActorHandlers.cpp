@@ -1,9 +1,9 @@
+#include "client/core/pools/ActorPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/raknet/RakNetClient.h"
-#include "client/world/pools/ActorPool.h"
-#include "client/world/pools/Pools.h"
 
 namespace Quarro::Network::RPCs {
 namespace {

@@ -1,11 +1,11 @@
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/interface/tags/ActorTags.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/players/RemotePlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,6 @@
+#include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/WireSpace.h"
@@ -5,9 +8,6 @@
 #include "client/players/LocalPlayer.h"
 #include "client/world/objects/MapObjectPlace.h"
 #include "client/world/objects/PlayerAttachedObject.h"
-#include "client/world/pools/ObjectPool.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 
 namespace Quarro::Network::RPCs {
 namespace {

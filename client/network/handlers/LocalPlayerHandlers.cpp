@@ -1,11 +1,11 @@
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/items/WeaponConvertTable.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 
 #include <stdexcept>
 

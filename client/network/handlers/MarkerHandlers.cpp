@@ -1,10 +1,10 @@
+#include "client/core/pools/PickupPool.h"
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/Text3DLabelPool.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/world/markers/Checkpoint.h"
-#include "client/world/pools/PickupPool.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/Text3DLabelPool.h"
 
 namespace Quarro::Network::RPCs {
 namespace {

@@ -1,10 +1,10 @@
+#include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/WireSpace.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/world/objects/MapObjectPlace.h"
-#include "client/world/pools/ObjectPool.h"
-#include "client/world/pools/Pools.h"
 #include "client/world/streaming/WorldStream.h"
 
 namespace Quarro::Network::RPCs {

@@ -1,4 +1,6 @@
 #include "client/core/helpers/Utils.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/AnimationRequest.h"
 #include "client/network/handlers/Handlers.h"
@@ -9,8 +11,6 @@
 #include "client/players/rig/Character.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/definitions/PedDefinition.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 
 namespace Quarro::Network::RPCs {
 namespace {

@@ -1,10 +1,10 @@
 #include "client/network/handlers/PlayerSync.h"
 
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/PacketData.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/RemotePlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 
 namespace Quarro::Network {
 namespace {

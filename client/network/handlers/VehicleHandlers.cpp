@@ -1,3 +1,5 @@
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/WireSpace.h"
@@ -7,8 +9,6 @@
 #include "client/vehicles/looks/VehiclePaint.h"
 #include "client/vehicles/wheeled/Automobile.h"
 #include "client/world/definitions/DefinitionDatabase.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 #include "engine/base/Log.h"
 
 namespace Quarro::Network::RPCs {

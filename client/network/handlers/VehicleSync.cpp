@@ -1,10 +1,10 @@
 #include "client/network/handlers/VehicleSync.h"
 
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/network/PacketData.h"
 #include "client/network/sync/SyncData.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 
 namespace Quarro::Network {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/players/RemotePlayer.h"
 #include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AnimationPlayback.h"
@@ -9,8 +11,6 @@
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "client/players/weapons/Weapon.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,11 +1,11 @@
 #include "client/vehicles/effects/TireEffects.h"
 
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/vehicles/effects/TireMarksMesh.h"
 #include "client/vehicles/effects/TireParticles.h"
 #include "client/vehicles/wheeled/VehicleWheel.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "client/world/configs/GroundMaterial.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"

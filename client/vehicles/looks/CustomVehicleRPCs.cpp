@@ -1,5 +1,7 @@
 #include "client/vehicles/looks/CustomVehicleRPCs.h"
 
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/interface/page/WebViewSystem.h"
 #include "client/network/CheckedReader.h"
 #include "client/network/raknet/RakNetClient.h"
@@ -10,8 +12,6 @@
 #include "client/vehicles/looks/VehiclePaint.h"
 #include "client/vehicles/looks/VehicleWindows.h"
 #include "client/vehicles/wheeled/Automobile.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 #include "client/vehicles/sounds/EngineSound.h"
 
 #include "client/core/Game.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/definitions/VehicleDefinition.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/AudioMixer.h"

@@ -1,12 +1,12 @@
 #include "client/vehicles/wheeled/Automobile.h"
 
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/vehicles/parts/VehicleBonnet.h"
 #include "client/vehicles/parts/VehicleBoot.h"
 #include "client/vehicles/towing/Hookup.h"
 #include "client/vehicles/towing/TruckSaddle.h"
 #include "client/vehicles/towing/VehicleTowing.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro::Vehicles::Controllers {

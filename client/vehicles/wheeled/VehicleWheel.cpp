@@ -1,7 +1,7 @@
 #include "client/vehicles/wheeled/VehicleWheel.h"
 
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro::Vehicles {

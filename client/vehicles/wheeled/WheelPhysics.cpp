@@ -1,8 +1,8 @@
 #include "client/vehicles/wheeled/WheelPhysics.h"
 
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/world/configs/GroundMaterial.h"
 #include "client/world/models/GroundMaterialPreset.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"

@@ -1,7 +1,7 @@
 // The settings of `WheeledVehiclePhysics`; its step is in WheeledVehiclePhysics.cpp.
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "client/vehicles/wheeled/WheeledVehiclePhysics.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/async/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"

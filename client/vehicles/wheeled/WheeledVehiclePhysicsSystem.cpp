@@ -1,8 +1,8 @@
 #include "client/vehicles/wheeled/WheeledVehiclePhysicsSystem.h"
 
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/vehicles/wheeled/WheelPhysics.h"
 #include "client/vehicles/wheeled/WheeledVehiclePhysics.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "engine/async/Jobs.h"
 #include "engine/async/Time.h"
 #include "engine/physics/PhysicsWorld.h"

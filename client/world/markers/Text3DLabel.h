@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/world/pools/CreateParams.h"
+#include "client/core/pools/CreateParams.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/OwnedElement.h"
 

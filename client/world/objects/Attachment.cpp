@@ -1,10 +1,10 @@
 #include "client/world/objects/Attachment.h"
 
+#include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/world/Entity.h"
 #include "client/world/objects/MapObjectPlace.h"
-#include "client/world/pools/ObjectPool.h"
-#include "client/world/pools/Pools.h"
-#include "client/world/pools/VehiclePool.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/SceneObject.h"

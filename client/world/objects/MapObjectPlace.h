@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/world/pools/CreateParams.h"
+#include "client/core/pools/CreateParams.h"
 #include "client/world/streaming/WorldItem.h"
 #include "engine/base/Event.h"
 

@@ -2,11 +2,11 @@
 
 #include "client/core/Game.h"
 #include "client/core/helpers/Utils.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/network/Scripting.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/players/LocalPlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "sandbox/server/Post.h"
 #include "tests/client/core/RootFixture.h"
 #include "tests/client/network/Payloads.h"

@@ -1,9 +1,9 @@
 #include "client/players/abilities/drive/Drive.h"
 
+#include "client/core/pools/PlayerPool.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/vehicles/parts/VehicleDoor.h"
 #include "client/vehicles/parts/VehicleSeat.h"
-#include "client/world/pools/PlayerPool.h"
 #include "tests/client/players/RigFixture.h"
 
 namespace Quarro::Testing {

@@ -1,11 +1,11 @@
 #include "tests/client/players/RigFixture.h"
 
 #include "client/core/input/DeviceInput.h"
+#include "client/core/pools/ActorPool.h"
+#include "client/core/pools/PlayerPool.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/world/definitions/PedDefinition.h"
 #include "client/world/definitions/WeaponDefinition.h"
-#include "client/world/pools/ActorPool.h"
-#include "client/world/pools/PlayerPool.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"

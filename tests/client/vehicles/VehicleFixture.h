@@ -1,10 +1,10 @@
 #pragma once
 
+#include "client/core/pools/VehiclePool.h"
 #include "client/network/NetworkClient.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/handling/Handlings.h"
 #include "client/vehicles/wheeled/Automobile.h"
-#include "client/world/pools/VehiclePool.h"
 #include "engine/physics/MeshCollider.h"
 #include "sandbox/content/vehicles/Fleet.h"
 #include "tests/client/world/WorldFixture.h"

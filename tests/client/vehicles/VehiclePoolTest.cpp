@@ -1,8 +1,8 @@
 #include "client/core/Game.h"
+#include "client/core/pools/EntitiesDatabase.h"
 #include "client/vehicles/parts/VehicleBonnet.h"
 #include "client/vehicles/parts/VehicleBoot.h"
 #include "client/world/definitions/VehicleDefinition.h"
-#include "client/world/pools/EntitiesDatabase.h"
 #include "tests/client/vehicles/VehicleFixture.h"
 
 namespace Quarro::Testing {

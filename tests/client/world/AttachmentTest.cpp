@@ -1,5 +1,5 @@
-#include "client/world/pools/ObjectPool.h"
-#include "client/world/pools/VehiclePool.h"
+#include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/VehiclePool.h"
 #include "tests/client/vehicles/VehicleFixture.h"
 #include "tests/support/Matchers.h"
 

@@ -1,7 +1,7 @@
 #include "client/core/Game.h"
+#include "client/core/pools/ObjectPool.h"
 #include "client/world/objects/MapObjectReference.h"
 #include "client/world/objects/Placements.h"
-#include "client/world/pools/ObjectPool.h"
 #include "client/world/time/WorldTime.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Material.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/pools/Pools.h"
 #include "client/core/tasks/Intervals.h"
 #include "client/network/PacketData.h"
 #include "client/network/raknet/RakNetClient.h"
@@ -8,7 +9,6 @@
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/definitions/ObjectDefinition.h"
 #include "client/world/objects/MapObjectPlace.h"
-#include "client/world/pools/Pools.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"

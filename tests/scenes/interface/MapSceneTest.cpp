@@ -1,6 +1,6 @@
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/scenes/support/SceneFixture.h"
 

@@ -1,7 +1,7 @@
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/players/LocalPlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/platform/Window.h"
 #include "tests/scenes/support/SceneFixture.h"
 

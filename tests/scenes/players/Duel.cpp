@@ -1,5 +1,7 @@
 #include "tests/scenes/players/Duel.h"
 
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/Death.h"
@@ -9,8 +11,6 @@
 #include "client/players/abilities/Reload.h"
 #include "client/players/abilities/TakeDamage.h"
 #include "client/players/rig/Character.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "sandbox/content/town/Layout.h"

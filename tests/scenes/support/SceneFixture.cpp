@@ -1,8 +1,8 @@
 #include "tests/scenes/support/SceneFixture.h"
 
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/SoundSystem.h"
 #include "sandbox/web/WebServer.h"

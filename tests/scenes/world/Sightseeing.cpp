@@ -1,8 +1,8 @@
 #include "tests/scenes/world/Sightseeing.h"
 
 #include "client/core/settings/Settings.h"
-#include "client/interface/ambience/Lighting.h"
 #include "client/interface/camera/MainCamera.h"
+#include "client/world/ambience/Lighting.h"
 #include "client/world/streaming/WorldCell.h"
 #include "client/world/streaming/WorldItem.h"
 #include "client/world/streaming/WorldStream.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
 #include "client/world/objects/MapObjectPlace.h"
-#include "client/world/pools/ObjectPool.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/scenes/support/SceneFixture.h"
 

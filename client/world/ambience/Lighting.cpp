@@ -1,7 +1,7 @@
-#include "client/interface/ambience/Lighting.h"
+#include "client/world/ambience/Lighting.h"
 
 #include "client/core/loading/Loader.h"
-#include "client/interface/ambience/AmbienceAssets.h"
+#include "client/world/ambience/AmbienceAssets.h"
 #include "client/world/configs/LightingConfig.h"
 #include "client/world/configs/WeatherConfig.h"
 #include "client/world/time/WorldTime.h"

@@ -1,5 +1,6 @@
-#include "client/world/pools/VehiclePool.h"
+#include "client/core/pools/VehiclePool.h"
 
+#include "client/core/pools/Pools.h"
 #include "client/vehicles/VehicleManager.h"
 #include "client/vehicles/aircraft/airplane/Airplane.h"
 #include "client/vehicles/aircraft/helicopter/Helicopter.h"
@@ -11,7 +12,6 @@
 #include "client/vehicles/wheeled/Trailer.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/definitions/VehicleDefinition.h"
-#include "client/world/pools/Pools.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/async/Time.h"

@@ -1,12 +1,12 @@
-#include "client/world/pools/Pools.h"
+#include "client/core/pools/Pools.h"
 
 #include "client/core/Game.h"
-#include "client/world/pools/ActorPool.h"
-#include "client/world/pools/ObjectPool.h"
-#include "client/world/pools/PickupPool.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Text3DLabelPool.h"
-#include "client/world/pools/VehiclePool.h"
+#include "client/core/pools/ActorPool.h"
+#include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/PickupPool.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Text3DLabelPool.h"
+#include "client/core/pools/VehiclePool.h"
 
 namespace Quarro::Global::Pooling {
 

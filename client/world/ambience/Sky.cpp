@@ -1,7 +1,7 @@
-#include "client/interface/ambience/Sky.h"
+#include "client/world/ambience/Sky.h"
 
 #include "client/core/loading/Loader.h"
-#include "client/interface/ambience/AmbienceAssets.h"
+#include "client/world/ambience/AmbienceAssets.h"
 #include "client/world/configs/SkyConfig.h"
 #include "client/world/time/WorldTime.h"
 #include "engine/assets/Assets.h"

@@ -1,7 +1,7 @@
-#include "client/interface/ambience/Weathers.h"
+#include "client/world/ambience/Weathers.h"
 
 #include "client/core/settings/Settings.h"
-#include "client/interface/ambience/Fog.h"
+#include "client/world/ambience/Fog.h"
 #include "engine/render/WindZone.h"
 #include "engine/scene/SceneObject.h"
 

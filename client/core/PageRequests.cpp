@@ -1,7 +1,9 @@
-#include "client/interface/page/PageRequests.h"
+#include "client/core/PageRequests.h"
 
 #include "client/audio/voice/VoiceChat.h"
 #include "client/core/Game.h"
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/interface/page/NativeKeyboard.h"
 #include "client/interface/page/PhotoUpload.h"
 #include "client/interface/page/WebViewSystem.h"
@@ -10,8 +12,6 @@
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/Aiming.h"
 #include "client/players/rig/Character.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "engine/platform/Links.h"
 
 #include <nlohmann/json.hpp>

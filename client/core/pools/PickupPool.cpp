@@ -1,4 +1,4 @@
-#include "client/world/pools/PickupPool.h"
+#include "client/core/pools/PickupPool.h"
 
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/markers/Pickup.h"

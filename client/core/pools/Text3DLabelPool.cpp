@@ -1,4 +1,4 @@
-#include "client/world/pools/Text3DLabelPool.h"
+#include "client/core/pools/Text3DLabelPool.h"
 
 #include "client/interface/ui/UI.h"
 #include "client/world/markers/Text3DLabel.h"

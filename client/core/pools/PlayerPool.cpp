@@ -1,4 +1,4 @@
-#include "client/world/pools/PlayerPool.h"
+#include "client/core/pools/PlayerPool.h"
 
 #include "client/interface/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
@@ -56,6 +56,16 @@ Players::Player* PlayerPool::Get(int id) const
 RemotePlayer* PlayerPool::GetRemote(int id) const
 {
     return dynamic_cast<RemotePlayer*>(Get(id));
+}
+
+Entity* PlayerPool::GetEntity(int id) const
+{
+    return Get(id);
+}
+
+Entity* PlayerPool::GetRemoteEntity(int id) const
+{
+    return GetRemote(id);
 }
 
 RemotePlayer* PlayerPool::GetNearest(const Vec3& point, float maxDistance) const

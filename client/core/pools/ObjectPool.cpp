@@ -1,4 +1,4 @@
-#include "client/world/pools/ObjectPool.h"
+#include "client/core/pools/ObjectPool.h"
 
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/definitions/ObjectDefinition.h"

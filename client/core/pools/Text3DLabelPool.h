@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/core/pools/BasePool.h"
+#include "client/core/pools/CreateParams.h"
 #include "client/core/tasks/Intervals.h"
-#include "client/world/pools/BasePool.h"
-#include "client/world/pools/CreateParams.h"
 #include "engine/base/Handle.h"
 
 namespace Quarro {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/world/pools/BasePool.h"
-#include "client/world/pools/CreateParams.h"
+#include "client/core/pools/BasePool.h"
+#include "client/core/pools/CreateParams.h"
 #include "engine/base/Handle.h"
 
 namespace Quarro {

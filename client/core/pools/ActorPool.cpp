@@ -1,4 +1,4 @@
-#include "client/world/pools/ActorPool.h"
+#include "client/core/pools/ActorPool.h"
 
 #include "client/players/Actor.h"
 #include "engine/scene/SceneObject.h"

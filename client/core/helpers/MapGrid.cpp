@@ -1,4 +1,4 @@
-#include "client/interface/developer/MapGrid.h"
+#include "client/core/helpers/MapGrid.h"
 
 #include "engine/assets/Texture.h"
 

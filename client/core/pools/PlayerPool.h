@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/world/pools/BasePool.h"
+#include "client/core/pools/BasePool.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 
@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Quarro {
+class Entity;
 class SceneObject;
-}
+} // namespace Quarro
 
 namespace Quarro::Players {
 class LocalPlayer;
@@ -40,6 +41,9 @@ public:
     Players::Player* Get(int id) const;
     /// Null for the local player's id.
     Players::RemotePlayer* GetRemote(int id) const;
+    /// The same two as the world sees them, for those that need no more of a player.
+    Entity* GetEntity(int id) const;
+    Entity* GetRemoteEntity(int id) const;
     Players::RemotePlayer* GetNearest(const Vec3& point, float maxDistance) const;
 
     /// Also takes the local player out of the world.

@@ -1,9 +1,9 @@
-#include "client/interface/ambience/Clouds.h"
+#include "client/world/ambience/Clouds.h"
 
 #include "client/core/loading/Loader.h"
 #include "client/core/settings/Settings.h"
-#include "client/interface/ambience/AmbienceAssets.h"
-#include "client/interface/ambience/Sky.h"
+#include "client/world/ambience/AmbienceAssets.h"
+#include "client/world/ambience/Sky.h"
 #include "client/world/configs/SkyConfig.h"
 #include "client/world/configs/WeatherConfig.h"
 #include "client/world/time/WorldTime.h"

@@ -1,9 +1,9 @@
-#include "client/interface/ambience/Fog.h"
+#include "client/world/ambience/Fog.h"
 
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/players/LocalPlayer.h"
-#include "client/world/pools/PlayerPool.h"
-#include "client/world/pools/Pools.h"
 #include "client/world/water/SurfaceWaterDataProvider.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/SceneObject.h"
