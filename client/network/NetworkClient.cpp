@@ -3,9 +3,11 @@
 
 #include "client/core/Game.h"
 #include "client/core/loading/Loader.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/network/RPCs.h"
 #include "client/network/handlers/PlayerSync.h"
 #include "client/network/handlers/VehicleSync.h"
+#include "client/network/protocol/RPC_CustomType.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "engine/base/Log.h"
 
@@ -27,6 +29,22 @@ NetworkClient::~NetworkClient() = default;
 void NetworkClient::OnCreate()
 {
     m_LoadingFinished = Loader::OnLoadingFinished.Subscribe([this] { OnLoadingFinished(); });
+    ListenToChat();
+}
+
+void NetworkClient::ListenToChat()
+{
+    m_Chat.push_back(WebViewSystem::OnChatMessage.Subscribe([this](std::string_view text) { SendChatMessage(text); }));
+    m_Chat.push_back(WebViewSystem::OnChatCommand.Subscribe([this](std::string_view text) { SendChatCommand(text); }));
+    m_Chat.push_back(
+        WebViewSystem::OnChatInputStatus.Subscribe([this](bool isTyping) { SendChatInputStatus(isTyping); }));
+}
+
+void NetworkClient::SendChatInputStatus(bool isTyping)
+{
+    PacketData packet(RPC_CustomType::SetChatInputStatus);
+    packet.Write(std::int32_t{isTyping ? 1 : 0});
+    SendPacket(packet, PacketPriority::HIGH_PRIORITY, PacketReliability::RELIABLE);
 }
 
 void NetworkClient::OnLoadingFinished()

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quarro::Network {
 
@@ -80,6 +81,9 @@ private:
     void OnConnectionSuccess();
     void EndSession();
     static void ConnectionRejected(PacketData& data);
+    /// Sends what the player types in the page's chat.
+    void ListenToChat();
+    void SendChatInputStatus(bool isTyping);
 
     bool DispatchNextPacket();
 
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<RakNet::RakNetClient> m_RakNet;
     Endpoint m_Endpoint;
     Subscription m_LoadingFinished;
+    std::vector<Subscription> m_Chat;
 };
 
 } // namespace Quarro::Network

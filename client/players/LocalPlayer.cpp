@@ -2,10 +2,10 @@
 
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/pools/VehiclePool.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/protocol/Orvel.h"
 #include "client/players/abilities/AnimationPlayback.h"

@@ -2,9 +2,9 @@
 
 #include "client/core/Game.h"
 #include "client/core/helpers/SoundFade.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/pools/VehiclePool.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/network/RPCs.h"
 #include "client/players/animations/VehicleAnimationGroup.h"
 #include "client/vehicles/aircraft/AircraftReaders.h"

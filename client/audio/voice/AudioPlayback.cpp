@@ -72,6 +72,11 @@ void AudioPlayback::UpdateVolume()
         stream->UpdateVolume();
 }
 
+void AudioPlayback::OnCreate()
+{
+    m_SettingsApplied = Settings::OnApplied.Subscribe([this] { UpdateVolume(); });
+}
+
 void AudioPlayback::OnLateUpdate()
 {
     // The player's own place and not the camera's, so that zooming out makes nobody quieter.

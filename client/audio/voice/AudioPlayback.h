@@ -2,6 +2,7 @@
 
 #include "client/audio/voice/AudioStream.h"
 #include "client/audio/voice/BASS.h"
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 #include "engine/scene/Component.h"
 
@@ -36,6 +37,7 @@ public:
     void UpdateVolume();
 
 private:
+    void OnCreate() override;
     /// Late, when the camera has moved and this frame's streams have been opened.
     void OnLateUpdate() override;
     void OnDestroy() override;
@@ -45,6 +47,7 @@ private:
     BASS m_Channels;
     std::vector<std::int16_t> m_DecodingBuffer;
     std::map<int, std::unique_ptr<AudioStream>> m_Streams;
+    Subscription m_SettingsApplied;
 };
 
 } // namespace Quarro

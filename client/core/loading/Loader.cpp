@@ -5,10 +5,11 @@
 #include "client/core/loading/LoadingPage.h"
 #include "client/core/loading/LoadingSteps.h"
 #include "client/core/loading/Version.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/settings/Settings.h"
 #include "client/core/update/InstalledResources.h"
 #include "client/core/update/ResourceUpdate.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/interface/pointer/PageGestures.h"
 #include "client/vehicles/sounds/EngineSound.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -130,6 +131,7 @@ const Json* Loader::GetVersionConfig(const Json& config, std::string_view applic
 void Loader::OnStart()
 {
     WebViewSystem::Initialize();
+    WebViewSystem::Get().Object().AddComponent<PageGestures>();
     Start(ShowingFailure(Configure()));
 }
 

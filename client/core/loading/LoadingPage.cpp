@@ -1,6 +1,6 @@
 #include "client/core/loading/LoadingPage.h"
 
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 
 #include <fmt/format.h>
 

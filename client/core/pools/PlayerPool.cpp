@@ -1,6 +1,6 @@
 #include "client/core/pools/PlayerPool.h"
 
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/RemotePlayer.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +8,15 @@
 namespace Quarro::Global::Pooling {
 
 using Players::RemotePlayer;
+
+namespace {
+
+PlayerScore ScoreOf(const Players::Player& player)
+{
+    return {.ID = player.ID(), .Name = player.Object().Name(), .Score = player.Score, .Ping = player.Ping};
+}
+
+} // namespace
 
 PlayerPool::PlayerPool()
     : m_PlayersTransform(&SceneObject::Create("Players")),
@@ -66,6 +75,19 @@ Entity* PlayerPool::GetEntity(int id) const
 Entity* PlayerPool::GetRemoteEntity(int id) const
 {
     return GetRemote(id);
+}
+
+std::vector<PlayerScore> PlayerPool::RemoteScores() const
+{
+    std::vector<PlayerScore> scores;
+    for (const auto& [id, player] : Items())
+        scores.push_back(ScoreOf(*player));
+    return scores;
+}
+
+PlayerScore PlayerPool::LocalScore() const
+{
+    return ScoreOf(LocalPlayer());
 }
 
 RemotePlayer* PlayerPool::GetNearest(const Vec3& point, float maxDistance) const

@@ -21,6 +21,15 @@ class RemotePlayer;
 
 namespace Quarro::Global::Pooling {
 
+/// A player's line on the scoreboard, as the server last reported it.
+struct PlayerScore {
+    std::uint16_t ID = 0;
+    /// Its object's name.
+    std::string Name;
+    int Score = 0;
+    std::uint32_t Ping = 0;
+};
+
 /// Everyone on the server. The remote players are its items; the local player is always there beside them.
 class PlayerPool final : public BasePool<Handle<Players::RemotePlayer>> {
 public:
@@ -45,6 +54,10 @@ public:
     Entity* GetEntity(int id) const;
     Entity* GetRemoteEntity(int id) const;
     Players::RemotePlayer* GetNearest(const Vec3& point, float maxDistance) const;
+
+    /// The remote players' lines, by id, and the local player's.
+    std::vector<PlayerScore> RemoteScores() const;
+    PlayerScore LocalScore() const;
 
     /// Also takes the local player out of the world.
     void Reset() override;

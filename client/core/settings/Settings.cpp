@@ -1,18 +1,14 @@
 #include "client/core/settings/Settings.h"
 
-#include "client/audio/voice/AudioPlayback.h"
 #include "client/core/Config.h"
 #include "client/core/Game.h"
 #include "client/core/helpers/JSON.h"
 #include "client/core/helpers/Utils.h"
-#include "client/core/menu/Menu.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/settings/AppliedGraphics.h"
 #include "client/core/settings/PageSettings.h"
 #include "client/core/settings/StoredSettings.h"
 #include "client/core/update/InstalledResources.h"
-#include "client/interface/page/WebViewSystem.h"
-#include "client/world/ambience/Clouds.h"
-#include "client/world/streaming/WorldStream.h"
 #include "engine/async/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -72,21 +68,9 @@ void Settings::Apply()
 {
     if (SoundSystem* const sound = SoundSystem::Find())
         sound->SetVolume(std::clamp(Current().SoundsVolume, 0.0f, 1.0f));
-    if (AudioPlayback* const playback = AudioPlayback::Find())
-        playback->UpdateVolume();
     Window::Get().SetVSync(Current().VSync);
     ApplyGraphics(Current());
-    if (WorldStream::Find()) {
-        // One cell more than is drawn, so that things are there before they come into view.
-        WorldStream::SetDistance(Current().DrawDistance + CellSize);
-        WorldStream::RequestUpdate(UpdateRequestType::Complete);
-    }
-    UpdateClouds();
-}
-
-void Settings::UpdateClouds()
-{
-    Clouds::SetActive(Current().QualityLevel != SettingValues::MinimalQuality);
+    OnApplied.Raise();
 }
 
 void Settings::RegisterBindings()
@@ -106,7 +90,6 @@ void Settings::Save(const std::string& json)
     StoredSettings::Write(changed, Preferences::Get());
     Preferences::Get().Flush();
     Apply();
-    Menu::UpdateSettings();
     JSON::Reset();
 }
 

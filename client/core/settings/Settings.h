@@ -2,6 +2,7 @@
 
 #include "client/core/settings/SettingValues.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 
 #include <optional>
@@ -27,9 +28,11 @@ public:
     static Waiting WaitForLoaded();
     static void LoadModelsQuality();
     static void Load();
+    /// Applies the settings to the engine, then raises `OnApplied`.
     static void Apply();
-    /// The lowest quality level has no clouds.
-    static void UpdateClouds();
+    /// For the game's own parts that follow the settings: the voices' volume, how far the world streams, whether
+    /// there are clouds, and the page's copy of the settings.
+    static inline Event<> OnApplied;
 
     /// Binds the three page events below.
     static void RegisterBindings();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interface/page/InputFocusType.h"
+#include "client/core/page/InputFocusType.h"
 #include "engine/base/Event.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "client/interface/developer/CollisionDebug.h"
 
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"

@@ -1,12 +1,12 @@
 #include "client/interface/developer/DeveloperTools.h"
 
 #include "client/core/Config.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/settings/Settings.h"
 #include "client/interface/developer/MapRendering.h"
 #include "client/interface/developer/RenderStats.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #include "client/interface/gizmo/EditObjectControls.h"
 
 #include "client/core/input/DeviceInput.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "client/interface/map/MiniMap.h"
 
+#include "client/core/page/WebViewSystem.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/interface/map/MarkerIcons.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/players/Actor.h"
 #include "client/players/rig/Character.h"
 #include "client/world/roads/RoadGraph.h"

@@ -1,7 +1,7 @@
 #include "client/interface/pointer/PageGestures.h"
 
+#include "client/core/page/WebViewSystem.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/interface/pointer/WorldPicking.h"
 
 namespace Quarro {

@@ -1,6 +1,6 @@
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/interface/tags/ActorTags.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"

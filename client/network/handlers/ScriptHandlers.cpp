@@ -1,4 +1,4 @@
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/protocol/ScriptingEvent.h"

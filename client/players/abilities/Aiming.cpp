@@ -2,8 +2,8 @@
 
 #include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/players/RemotePlayer.h"
 #include "client/players/abilities/Crouch.h"
 #include "client/players/abilities/Fire.h"

@@ -1,7 +1,7 @@
 #include "client/players/weapons/Weapon.h"
 
 #include "client/core/helpers/DelayedDestroy.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/Fire.h"

@@ -1,8 +1,8 @@
 #include "client/vehicles/looks/CustomVehicleRPCs.h"
 
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/pools/VehiclePool.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/network/CheckedReader.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/vehicles/VehicleManager.h"

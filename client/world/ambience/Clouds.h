@@ -26,11 +26,14 @@ public:
 private:
     Routine Load();
     void UpdateColor() const;
+    /// The lowest quality level has no clouds.
+    static void FollowSettings();
 
     Handle<ParticleSystem> m_ParticleSystem;
     std::shared_ptr<Configs::WeatherConfig> m_WeatherConfig;
     bool m_Loaded = false;
     Subscription m_TimeUpdate;
+    Subscription m_SettingsApplied;
 };
 
 } // namespace Quarro

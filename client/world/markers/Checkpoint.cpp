@@ -1,7 +1,7 @@
 #include "client/world/markers/Checkpoint.h"
 
+#include "client/core/page/WebViewSystem.h"
 #include "client/interface/map/MiniMap.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Queries.h"

@@ -1,5 +1,6 @@
 #include "client/world/streaming/WorldStream.h"
 
+#include "client/core/settings/Settings.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/world/streaming/WorldCell.h"
 #include "client/world/streaming/WorldItem.h"
@@ -30,6 +31,11 @@ WorldStream::WorldStream(SceneObject* mapRoot) : m_MapRoot(mapRoot)
 {
     if (MainCamera* const camera = MainCamera::Find())
         m_CameraChanges = camera->OnChangeTarget.Subscribe(&OnChangeTarget);
+    m_SettingsApplied = Settings::OnApplied.Subscribe([this] {
+        // One cell more than is drawn, so that things are there before they come into view.
+        m_Distance = Settings::Current().DrawDistance + CellSize;
+        m_Targets.RequestUpdate(UpdateRequestType::Complete);
+    });
 }
 
 WorldStream::~WorldStream()

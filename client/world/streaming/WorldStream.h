@@ -92,6 +92,7 @@ private:
 
     Handle<SceneObject> m_MapRoot;
     Subscription m_CameraChanges;
+    Subscription m_SettingsApplied;
     float m_Distance = 0.0f;
     CellTable m_Cells;
     StreamTargets m_Targets;

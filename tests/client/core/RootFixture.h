@@ -7,7 +7,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/client/interface/page/FakePage.h"
+#include "tests/client/core/page/FakePage.h"
 #include "tests/engine/http/FakeWebServer.h"
 #include "tests/support/Patience.h"
 #include "tests/support/RuntimeFixture.h"

@@ -1,6 +1,6 @@
 #include "client/core/Config.h"
+#include "client/core/page/NativeKeyboard.h"
 #include "client/core/settings/Settings.h"
-#include "client/interface/page/NativeKeyboard.h"
 #include "client/interface/ui/UI.h"
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"

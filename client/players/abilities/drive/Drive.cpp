@@ -2,10 +2,10 @@
 
 #include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/pools/VehiclePool.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/Aiming.h"
 #include "client/players/abilities/AlignToPoint.h"

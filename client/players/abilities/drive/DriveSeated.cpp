@@ -1,5 +1,5 @@
+#include "client/core/page/WebViewSystem.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/interface/page/WebViewSystem.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/drive/DoorSprings.h"
 #include "client/players/abilities/drive/Drive.h"

@@ -1,6 +1,6 @@
 #include "client/core/settings/Settings.h"
 
-#include "client/core/menu/Menu.h"
+#include "client/interface/menu/Menu.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/base/Files.h"
 #include "engine/render/Camera.h"
@@ -45,6 +45,8 @@ protected:
     Renderer m_Renderer;
     const GraphicsSettings& m_Graphics = GraphicsSettings::Get();
     const Camera& m_Camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    /// Mirrors what is saved.
+    Menu m_Menu;
 };
 
 TEST_F(SettingsTest, StartFromTheDefaults)

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tests/client/core/input/InputFixture.h"
-#include "tests/client/interface/page/FakePage.h"
+#include "tests/client/core/page/FakePage.h"
 #include "tests/engine/assets/TestContent.h"
 
 namespace Quarro::Testing {

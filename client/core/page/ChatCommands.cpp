@@ -1,4 +1,4 @@
-#include "client/interface/page/ChatCommands.h"
+#include "client/core/page/ChatCommands.h"
 
 #include "engine/base/Text.h"
 

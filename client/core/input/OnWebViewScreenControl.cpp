@@ -1,4 +1,4 @@
-#include "client/interface/controls/OnWebViewScreenControl.h"
+#include "client/core/input/OnWebViewScreenControl.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/InputDevices.h"

@@ -1,4 +1,4 @@
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 
 #include "client/core/input/MainControls.h"
 #include "client/core/settings/Settings.h"

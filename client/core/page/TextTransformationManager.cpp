@@ -1,4 +1,4 @@
-#include "client/interface/page/TextTransformationManager.h"
+#include "client/core/page/TextTransformationManager.h"
 
 #include "engine/base/Text.h"
 

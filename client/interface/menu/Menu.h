@@ -14,6 +14,8 @@ namespace Quarro {
 /// The root makes it when loading has finished. Main thread only.
 class Menu : public Service<Menu> {
 public:
+    Menu();
+
     /// Raised in this order as the first game starts, for a packager's online services and analytics.
     /// The game as it ships has neither, and reports to nobody.
     Event<> OnStartServices;
@@ -23,7 +25,7 @@ public:
     void Load();
     void Open();
 
-    /// Mirrors the settings into the page's store.
+    /// Mirrors the settings into the page's store. The menu does so whenever they are applied.
     static void UpdateSettings();
 
 private:
@@ -39,6 +41,7 @@ private:
     static void UpdatePlayersList();
     static void UpdatePlayers();
 
+    Subscription m_SettingsApplied;
     RoutineScope m_Routines;
     /// Runs from the opening of the menu until the first game starts.
     std::optional<ScopedInterval> m_UpdateOnlineInterval;

@@ -1,7 +1,7 @@
-#include "client/core/menu/AutoLogin.h"
+#include "client/interface/menu/AutoLogin.h"
 
-#include "client/core/menu/ServerList.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
+#include "client/interface/menu/ServerList.h"
 #include "engine/base/Preferences.h"
 
 #include <nlohmann/json.hpp>

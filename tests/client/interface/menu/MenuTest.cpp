@@ -1,7 +1,7 @@
-#include "client/core/menu/Menu.h"
+#include "client/interface/menu/Menu.h"
 
-#include "client/core/menu/ServerList.h"
 #include "client/core/settings/Settings.h"
+#include "client/interface/menu/ServerList.h"
 #include "client/network/NetworkClient.h"
 #include "tests/client/core/RootFixture.h"
 

@@ -1,17 +1,15 @@
-#include "client/core/menu/Menu.h"
+#include "client/interface/menu/Menu.h"
 
 #include "client/core/Config.h"
 #include "client/core/Game.h"
-#include "client/core/menu/AutoLogin.h"
-#include "client/core/menu/ServerList.h"
+#include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/settings/PageSettings.h"
 #include "client/core/settings/Settings.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/interface/menu/AutoLogin.h"
+#include "client/interface/menu/ServerList.h"
 #include "client/network/NetworkClient.h"
-#include "client/players/LocalPlayer.h"
-#include "client/players/RemotePlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/http/HttpClient.h"
@@ -36,12 +34,14 @@ std::string SavedNickName()
     return Preferences::Get().GetString(ServerList::NickNameKey);
 }
 
-Json Describe(const Players::Player& player, const std::string& name)
+Json Describe(const Global::Pooling::PlayerScore& player, const std::string& name)
 {
-    return {{"id", player.ID()}, {"name", name}, {"score", player.Score}, {"ping", player.Ping}};
+    return {{"id", player.ID}, {"name", name}, {"score", player.Score}, {"ping", player.Ping}};
 }
 
 } // namespace
+
+Menu::Menu() : m_SettingsApplied(Settings::OnApplied.Subscribe(&UpdateSettings)) {}
 
 void Menu::Load()
 {
@@ -144,11 +144,11 @@ void Menu::SetupServices() const
 void Menu::UpdatePlayersList()
 {
     Json players = Json::array();
-    for (const auto& [id, player] : Pools::Players().Items())
-        players.push_back(Describe(*player, player->Object().Name()));
+    for (const Global::Pooling::PlayerScore& player : Pools::Players().RemoteScores())
+        players.push_back(Describe(player, player.Name));
 
     const Json list = {{"count", players.size()},
-                       {"local", Describe(Pools::Players().LocalPlayer(), Game::Network().NickName())},
+                       {"local", Describe(Pools::Players().LocalScore(), Game::Network().NickName())},
                        {"players", players}};
     WebViewSystem::ExecuteJavaScript(fmt::format("window.onUpdatePlayersList({})", DumpJson(list)));
 }

@@ -1,7 +1,7 @@
-#include "client/interface/page/PhotoUpload.h"
+#include "client/core/page/PhotoUpload.h"
 
 #include "client/core/Config.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/html/LocalFiles.h"

@@ -1,5 +1,5 @@
+#include "client/core/page/TextTransformationManager.h"
 #include "client/core/settings/Settings.h"
-#include "client/interface/page/TextTransformationManager.h"
 #include "engine/base/Files.h"
 #include "tests/client/core/RootFixture.h"
 

@@ -1,7 +1,7 @@
-#include "client/interface/page/SoundModule.h"
+#include "client/core/page/SoundModule.h"
 
 #include "client/core/Config.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "engine/async/Jobs.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"

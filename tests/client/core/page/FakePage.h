@@ -1,7 +1,8 @@
 #pragma once
 
 #include "client/core/Config.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
+#include "client/interface/pointer/PageGestures.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/html/FakeHtmlView.h"
 #include "tests/support/TemporaryFolder.h"
@@ -20,6 +21,8 @@ public:
             m_Config.emplace(LaunchOptions{.DataFolder = m_Folder.Path()});
         SceneObject::Create("Web View").AddComponent<WebViewSystem>();
         WebViewSystem::Initialize();
+        // As the loader does.
+        WebViewSystem::Get().Object().AddComponent<PageGestures>();
         m_View.FinishLoading();
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interface/page/ChatCommands.h"
-#include "client/interface/page/InputFocusType.h"
+#include "client/core/page/ChatCommands.h"
+#include "client/core/page/InputFocusType.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
@@ -100,10 +100,17 @@ public:
     static void RegisterChatCommandEvent(std::string_view command, ChatCommandEvent callback);
     static void RegisterChatCommandEvent(std::initializer_list<std::string_view> commands,
                                          const ChatCommandEvent& callback);
-    /// Tells the server whether the player is typing.
+    /// Tells the server, through `OnChatInputStatus`, whether the player is typing.
     static void SetChatInputStatus(bool status);
-    /// Takes a line as the player typed it.
+    /// Takes a line as the player typed it: runs it when it is a command of the client's own, and otherwise hands it
+    /// on to `OnChatMessage` or `OnChatCommand`.
     static void SendChatInput(const std::string& text);
+
+    /// What of the chat is meant for the server. The network client listens and sends it.
+    static inline Event<std::string_view> OnChatMessage;
+    /// With its slash.
+    static inline Event<std::string_view> OnChatCommand;
+    static inline Event<bool> OnChatInputStatus;
 
 private:
     static void Trigger(std::string_view name, std::string_view arguments);

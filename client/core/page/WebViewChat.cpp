@@ -1,9 +1,7 @@
 // The chat's side of the gateway to the page.
 
-#include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
-#include "client/interface/page/WebViewSystem.h"
-#include "client/network/NetworkClient.h"
+#include "client/core/page/WebViewSystem.h"
 
 namespace Quarro {
 
@@ -37,17 +35,14 @@ void WebViewSystem::SendChatInput(const std::string& text)
     if (text.empty())
         return;
     if (!text.starts_with('/'))
-        Game::Network().SendChatMessage(text);
+        OnChatMessage.Raise(text);
     else if (!Get().m_ChatCommandEvents.Run(text))
-        Game::Network().SendChatCommand(text);
+        OnChatCommand.Raise(text);
 }
 
 void WebViewSystem::SetChatInputStatus(bool status)
 {
-    using namespace Network;
-    PacketData packet(RPC_CustomType::SetChatInputStatus);
-    packet.Write(std::int32_t{status ? 1 : 0});
-    Game::Network().SendPacket(packet, PacketPriority::HIGH_PRIORITY, PacketReliability::RELIABLE);
+    OnChatInputStatus.Raise(status);
 }
 
 void WebViewSystem::ListenToChatKeys()

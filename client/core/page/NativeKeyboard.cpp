@@ -1,6 +1,6 @@
-#include "client/interface/page/NativeKeyboard.h"
+#include "client/core/page/NativeKeyboard.h"
 
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 #include "engine/async/Wait.h"
 #include "engine/platform/Window.h"
 

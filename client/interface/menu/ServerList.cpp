@@ -1,4 +1,4 @@
-#include "client/core/menu/ServerList.h"
+#include "client/interface/menu/ServerList.h"
 
 #include "client/core/Game.h"
 #include "client/core/settings/Settings.h"

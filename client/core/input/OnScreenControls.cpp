@@ -1,7 +1,7 @@
-#include "client/interface/controls/OnScreenControls.h"
+#include "client/core/input/OnScreenControls.h"
 
-#include "client/interface/controls/OnWebViewScreenControl.h"
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/input/OnWebViewScreenControl.h"
+#include "client/core/page/WebViewSystem.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {

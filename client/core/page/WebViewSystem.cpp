@@ -1,4 +1,4 @@
-#include "client/interface/page/WebViewSystem.h"
+#include "client/core/page/WebViewSystem.h"
 
 #include "client/core/Config.h"
 #include "client/core/Game.h"
@@ -6,13 +6,12 @@
 #include "client/core/helpers/F.h"
 #include "client/core/helpers/Utils.h"
 #include "client/core/input/MainControls.h"
+#include "client/core/input/OnScreenControls.h"
 #include "client/core/loading/Loader.h"
 #include "client/core/loading/LoadingPage.h"
+#include "client/core/page/NativeKeyboard.h"
+#include "client/core/page/SoundModule.h"
 #include "client/core/settings/Settings.h"
-#include "client/interface/controls/OnScreenControls.h"
-#include "client/interface/page/NativeKeyboard.h"
-#include "client/interface/page/SoundModule.h"
-#include "client/interface/pointer/PageGestures.h"
 #include "engine/base/Log.h"
 #include "engine/html/HtmlView.h"
 #include "engine/platform/Window.h"
@@ -74,7 +73,6 @@ void WebViewSystem::Initialize()
     self.ListenToView();
     self.ListenToWindow();
     self.Object().AddComponent<SoundModule>();
-    self.Object().AddComponent<PageGestures>();
     F::GetOrAddComponent<NativeKeyboard>(self.Object());
     SceneObject::Create("Controls", &self.Object()).AddComponent<OnScreenControls>();
 
