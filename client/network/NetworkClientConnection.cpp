@@ -7,7 +7,6 @@
 #include "client/core/pools/Pools.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/raknet/RakNetClient.h"
-#include "client/players/LocalPlayer.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/http/HttpClient.h"
@@ -18,7 +17,6 @@
 namespace Quarro::Network {
 namespace {
 
-constexpr std::string_view NoticeColor = "BEBEBE";
 constexpr std::string_view AttemptFailedNotice = "Не удалось подключиться к серверу. Повторяем подключение...";
 
 constexpr float RetrySeconds = 1.0f;
@@ -27,7 +25,7 @@ constexpr float ProbeTimeoutSeconds = 3.0f;
 
 void Notify(std::string_view text)
 {
-    WebViewSystem::AddChatMessage(text, NoticeColor);
+    WebViewSystem::AddChatMessage(text, WebViewSystem::NoticeColor);
 }
 
 void LogRefusal(PacketType id)
@@ -58,7 +56,7 @@ Routine NetworkClient::Attempt(Endpoint endpoint)
 
     Notify(fmt::format("Подключение к {}:{}...", endpoint.Host, endpoint.Port));
     m_Endpoint = std::move(endpoint);
-    Pools::Players().LocalPlayer().Object().SetName(m_Endpoint.NickName);
+    Pools::Players().LocalPlayerObject().SetName(m_Endpoint.NickName);
     m_RakNet->Connect(m_Endpoint.Host, m_Endpoint.Port, m_Endpoint.Password);
 }
 

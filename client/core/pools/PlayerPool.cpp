@@ -33,6 +33,11 @@ Players::LocalPlayer* PlayerPool::FindLocalPlayer() const
     return m_LocalPlayer.Get();
 }
 
+SceneObject& PlayerPool::LocalPlayerObject() const
+{
+    return LocalPlayer().Object();
+}
+
 SceneObject& PlayerPool::PlayersTransform() const
 {
     return *m_PlayersTransform;

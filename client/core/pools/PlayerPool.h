@@ -41,6 +41,8 @@ public:
     Players::LocalPlayer& LocalPlayer() const;
     /// Null only while the game shuts down.
     Players::LocalPlayer* FindLocalPlayer() const;
+    /// For those that need no more of the local player than his object.
+    SceneObject& LocalPlayerObject() const;
     SceneObject& PlayersTransform() const;
 
     /// Its object is named after it, and inactive until it is spawned.
