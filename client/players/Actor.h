@@ -83,6 +83,7 @@ public:
     /// A hit on `collider`. The local player's hits on an NPC are reported to the server.
     virtual void Damage(Players::Player* fromPlayer, Collider* collider);
 
+    bool IsPedestrian() const override { return true; }
     Vec3 Velocity() const override;
     void ToggleFreeze(std::string_view type, bool status, bool accumulated) override;
 
