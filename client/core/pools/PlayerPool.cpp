@@ -24,6 +24,11 @@ Players::LocalPlayer* PlayerPool::FindLocalPlayer() const
     return m_LocalPlayer.Get();
 }
 
+Vehicles::IVehicleOccupant& PlayerPool::LocalOccupant() const
+{
+    return LocalPlayer();
+}
+
 SceneObject& PlayerPool::PlayersTransform() const
 {
     return *m_PlayersTransform;

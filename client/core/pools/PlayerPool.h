@@ -13,6 +13,10 @@ class Entity;
 class SceneObject;
 } // namespace Quarro
 
+namespace Quarro::Vehicles {
+class IVehicleOccupant;
+}
+
 namespace Quarro::Players {
 class LocalPlayer;
 class Player;
@@ -32,6 +36,8 @@ public:
     Players::LocalPlayer& LocalPlayer() const;
     /// Null only while the game shuts down.
     Players::LocalPlayer* FindLocalPlayer() const;
+    /// The local player as the vehicles see it.
+    Vehicles::IVehicleOccupant& LocalOccupant() const;
     SceneObject& PlayersTransform() const;
 
     /// Its object is named after it, and inactive until it is spawned.
