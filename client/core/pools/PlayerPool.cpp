@@ -24,6 +24,16 @@ Players::LocalPlayer* PlayerPool::FindLocalPlayer() const
     return m_LocalPlayer.Get();
 }
 
+ILocalPlayer& PlayerPool::Local() const
+{
+    return LocalPlayer();
+}
+
+ILocalPlayer* PlayerPool::FindLocal() const
+{
+    return FindLocalPlayer();
+}
+
 Vehicles::IVehicleOccupant& PlayerPool::LocalOccupant() const
 {
     return LocalPlayer();

@@ -10,6 +10,7 @@
 
 namespace Quarro {
 class Entity;
+class ILocalPlayer;
 class SceneObject;
 } // namespace Quarro
 
@@ -36,6 +37,10 @@ public:
     Players::LocalPlayer& LocalPlayer() const;
     /// Null only while the game shuts down.
     Players::LocalPlayer* FindLocalPlayer() const;
+    /// The local player as the world sees it.
+    ILocalPlayer& Local() const;
+    /// Null only while the game shuts down.
+    ILocalPlayer* FindLocal() const;
     /// The local player as the vehicles see it.
     Vehicles::IVehicleOccupant& LocalOccupant() const;
     SceneObject& PlayersTransform() const;
