@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/network/protocol/AnimationPlaybackParams.h"
-#include "client/players/animations/AnimationGroupLease.h"
 #include "client/world/Entity.h"
+#include "client/world/clips/AnimationGroupLease.h"
 #include "engine/assets/AssetHandle.h"
 
 #include <cstdint>
