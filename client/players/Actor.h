@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/network/protocol/AnimationPlaybackParams.h"
-#include "client/players/animations/AnimationGroupLease.h"
 #include "client/world/Entity.h"
+#include "client/world/clips/AnimationGroupLease.h"
 #include "engine/assets/AssetHandle.h"
 
 #include <cstdint>
@@ -83,6 +83,7 @@ public:
     /// A hit on `collider`. The local player's hits on an NPC are reported to the server.
     virtual void Damage(Players::Player* fromPlayer, Collider* collider);
 
+    bool IsPedestrian() const override { return true; }
     Vec3 Velocity() const override;
     void ToggleFreeze(std::string_view type, bool status, bool accumulated) override;
 

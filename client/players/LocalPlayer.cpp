@@ -201,6 +201,12 @@ bool LocalPlayer::AllowedRecentering() const
     return MainControls::Get().OnFoot().MoveY().ReadFloat() > 0.0f && Player::AllowedRecentering();
 }
 
+void LocalPlayer::SetJumpIgnored(bool ignored)
+{
+    if (Character* const character = Controller())
+        character->IgnoreJump = ignored;
+}
+
 bool LocalPlayer::IsNeedLoadCollision(const Vec3& /*position*/, float& targetObservationDistance)
 {
     targetObservationDistance = 0.0f;

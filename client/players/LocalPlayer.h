@@ -4,6 +4,7 @@
 #include "client/network/protocol/PacketType.h"
 #include "client/players/Player.h"
 #include "client/players/weapons/HitTargetType.h"
+#include "client/world/ILocalPlayer.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,7 @@ struct SpawnInfo {
 
 /// The player that this client controls. It is inactive until the server spawns it, and again after a reset.
 /// From each physics step it tells the server what has changed: that half of it is in LocalPlayerSync.cpp.
-class LocalPlayer final : public Player {
+class LocalPlayer final : public Player, public ILocalPlayer {
 public:
     /// The freeze reason under which the server takes the controls away.
     static constexpr std::string_view ServerFreeze = "RPC";
@@ -67,6 +68,11 @@ public:
     void SendBulletSyncData(HitTargetType targetType, Vec3 origin, const RayHit& hitInfo) const;
 
     bool AllowedRecentering() const override;
+
+    // What the world asks of it.
+    bool IsInWater() const override { return !ActiveWaterObjects().empty(); }
+    Handle<Entities::PlayerAttachedObject>& EditedAttachedObject() override { return EditingAttachedObject; }
+    void SetJumpIgnored(bool ignored) override;
 
     void OnCreate() override;
     void OnStart() override;

@@ -135,6 +135,11 @@ void Player::RemoveFromVehicle(bool immediate)
         drive->RequestToExitVehicle();
 }
 
+Subscription Player::SubscribeCharacterDestroyed(std::function<void()> handler)
+{
+    return OnCharacterDestroyed.Subscribe([handler = std::move(handler)](Entities::Actor&) { handler(); });
+}
+
 void Player::OnWaitedVehicle(int id)
 {
     if (m_WaitingVehicle == id)

@@ -4,6 +4,7 @@
 #include "client/players/Actor.h"
 #include "client/players/AttachedObjects.h"
 #include "client/players/items/EntityItems.h"
+#include "client/vehicles/IVehicleOccupant.h"
 #include "client/world/water/IWaterListener.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ namespace Quarro::Players {
 
 /// Someone playing on the server: the local player or a remote one. It outlasts its model, which comes with each spawn
 /// and goes when the object is deactivated. Main thread only.
-class Player : public Entities::Actor, public IWaterListener {
+class Player : public Entities::Actor, public IWaterListener, public Vehicles::IVehicleOccupant {
 public:
     /// As the server last reported them.
     int Score = 0;
@@ -35,7 +36,7 @@ public:
     /// The one that the gizmo is on. Only the local player has one.
     Handle<Entities::PlayerAttachedObject> EditingAttachedObject;
 
-    virtual bool IsLocal() const = 0;
+    bool IsLocal() const override = 0;
     bool IsRemote() const { return !IsLocal(); }
 
     EntityItems& Items() { return m_Items; }
@@ -54,19 +55,22 @@ public:
     virtual void SetNetworkUpdateStatus(bool status);
 
     /// The vehicle that the player has taken a seat in, or null. The driving ability sets it.
-    Vehicles::Controllers::BaseVehicle* Vehicle() const;
+    Vehicles::Controllers::BaseVehicle* Vehicle() const override;
     void SetVehicle(Vehicles::Controllers::BaseVehicle* vehicle);
     bool InVehicle() const { return static_cast<bool>(m_Vehicle); }
     /// The seat that the player is making for, sits on or is leaving; null otherwise.
     Vehicles::VehicleSeat* DriveSeat() const;
     /// 0 is the driver's, and also what a player without a seat gives.
-    std::uint8_t DriveSeatIndex() const;
+    std::uint8_t DriveSeatIndex() const override;
     bool IsDriver() const { return InVehicle() && DriveSeatIndex() == 0; }
-    bool IsPassenger() const { return InVehicle() && DriveSeatIndex() != 0; }
+    bool IsPassenger() const override { return InVehicle() && DriveSeatIndex() != 0; }
 
     /// These two do nothing without a character.
     void PutInVehicle(std::uint16_t vehicleID, std::uint8_t seat);
-    void RemoveFromVehicle(bool immediate);
+    void RemoveFromVehicle(bool immediate) override;
+
+    Entity& AsEntity() override { return *this; }
+    Subscription SubscribeCharacterDestroyed(std::function<void()> handler) override;
 
     /// While a put-in waits for its vehicle to be built, the player reports nothing from on foot.
     bool IsWaitingForVehicle() const { return m_WaitingVehicle.has_value(); }

@@ -2,7 +2,7 @@
 
 #include "client/core/pools/EntitiesDatabase.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/players/Player.h"
+#include "client/vehicles/IVehicleOccupant.h"
 #include "client/vehicles/ReliableBodyCollision.h"
 #include "client/vehicles/Surroundings.h"
 #include "client/vehicles/VehicleInput.h"
@@ -75,7 +75,7 @@ void BaseVehicle::OnDisable()
 
 void BaseVehicle::Remove()
 {
-    for (Players::Player* player : PlayersInside()) {
+    for (IVehicleOccupant* player : PlayersInside()) {
         player->RemoveFromVehicle(true);
         if (std::ranges::count(PlayersInside(), player) > 0) {
             Log::Warning("Detected an attempt to remove a player from the transport twice");
@@ -124,7 +124,7 @@ void BaseVehicle::ToggleFreeze(std::string_view type, bool status, bool accumula
 
 bool BaseVehicle::IsNeedLoadCollision(const Vec3& /*position*/, float& targetObservationDistance)
 {
-    const bool carriesLocalPlayer = std::ranges::any_of(PlayersInside(), &Players::Player::IsLocal);
+    const bool carriesLocalPlayer = std::ranges::any_of(PlayersInside(), &IVehicleOccupant::IsLocal);
     targetObservationDistance = carriesLocalPlayer ? 0.0f : ObservationDistance;
     return true;
 }
@@ -162,58 +162,60 @@ VehiclePartSide BaseVehicle::GetRelativeSide(Vec3 position) const
     return isLeft ? VehiclePartSide::Left : VehiclePartSide::Right;
 }
 
-std::vector<Players::Player*> BaseVehicle::PlayersInside() const
+std::vector<IVehicleOccupant*> BaseVehicle::PlayersInside() const
 {
-    std::vector<Players::Player*> players;
+    std::vector<IVehicleOccupant*> players;
     for (const Occupant& occupant : m_PlayersInside) {
-        if (occupant.Player)
-            players.push_back(occupant.Player.Get());
+        if (auto* const player = dynamic_cast<IVehicleOccupant*>(occupant.Player.Get()))
+            players.push_back(player);
     }
     return players;
 }
 
-Players::Player* BaseVehicle::GetPlayerOnSeat(const VehicleSeat& seat) const
+IVehicleOccupant* BaseVehicle::GetPlayerOnSeat(const VehicleSeat& seat) const
 {
-    for (Players::Player* player : PlayersInside()) {
+    for (IVehicleOccupant* player : PlayersInside()) {
         if (player->DriveSeatIndex() == seat.Index())
             return player;
     }
     return nullptr;
 }
 
-void BaseVehicle::AddPlayerInside(Players::Player& player)
+void BaseVehicle::AddPlayerInside(IVehicleOccupant& player)
 {
     if (std::ranges::count(PlayersInside(), &player) > 0)
         return;
 
-    const auto leave = [this, &player](Entities::Actor&) { RemovePlayerInside(player); };
-    m_PlayersInside.push_back({&player, player.OnCharacterDestroyed.Subscribe(leave)});
+    const auto leave = [this, &player] { RemovePlayerInside(player); };
+    m_PlayersInside.push_back({&player.AsEntity(), player.SubscribeCharacterDestroyed(leave)});
 }
 
-void BaseVehicle::RemovePlayerInside(Players::Player& player)
+void BaseVehicle::RemovePlayerInside(IVehicleOccupant& player)
 {
     if (&player == Driver()) {
         SetDriver(nullptr);
         SetUseInput(false);
     }
-    std::erase_if(m_PlayersInside, [&](const Occupant& occupant) { return occupant.Player.Get() == &player; });
+    const Entity* const entity = &player.AsEntity();
+    std::erase_if(m_PlayersInside, [&](const Occupant& occupant) { return occupant.Player.Get() == entity; });
 }
 
-Players::Player* BaseVehicle::Driver() const
+IVehicleOccupant* BaseVehicle::Driver() const
 {
-    return m_Driver.Get();
+    return dynamic_cast<IVehicleOccupant*>(m_Driver.Get());
 }
 
-void BaseVehicle::SetDriver(Players::Player* player)
+void BaseVehicle::SetDriver(IVehicleOccupant* player)
 {
-    m_Driver = player;
+    m_Driver = player ? &player->AsEntity() : nullptr;
     m_IsNetworkUpdatedRemote = false;
     OnDriverChanged();
 }
 
 bool BaseVehicle::IsDrivenByLocalPlayer() const
 {
-    return m_Driver && m_Driver->IsLocal();
+    const IVehicleOccupant* const driver = Driver();
+    return driver && driver->IsLocal();
 }
 
 void BaseVehicle::SetUseInput(bool status)

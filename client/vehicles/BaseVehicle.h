@@ -33,10 +33,8 @@ class PacketData;
 namespace Physics::Buoyancy {
 class Buoyancy;
 }
-namespace Players {
-class Player;
-}
 namespace Vehicles {
+class IVehicleOccupant;
 class VehicleBonnet;
 class VehicleBoot;
 class VehicleDoor;
@@ -129,13 +127,14 @@ public:
     static int GetSeatDoorIndex(const VehicleSeat& seat);
     /// The side, left or right, that faces a point in the world.
     VehiclePartSide GetRelativeSide(Vec3 position) const;
-    std::vector<Players::Player*> PlayersInside() const;
-    Players::Player* GetPlayerOnSeat(const VehicleSeat& seat) const;
-    void AddPlayerInside(Players::Player& player);
+    /// The occupants are players.
+    std::vector<IVehicleOccupant*> PlayersInside() const;
+    IVehicleOccupant* GetPlayerOnSeat(const VehicleSeat& seat) const;
+    void AddPlayerInside(IVehicleOccupant& player);
     /// When it is the driver, this also gives up the wheel and the controls.
-    void RemovePlayerInside(Players::Player& player);
-    Players::Player* Driver() const;
-    void SetDriver(Players::Player* player);
+    void RemovePlayerInside(IVehicleOccupant& player);
+    IVehicleOccupant* Driver() const;
+    void SetDriver(IVehicleOccupant* player);
     bool IsDrivenByLocalPlayer() const;
     /// Whether the local player's controls drive the vehicle.
     virtual void SetUseInput(bool status);
@@ -219,8 +218,9 @@ protected:
     bool m_IsNetworkUpdatedRemote = false;
 
 private:
+    /// Held as the entity that it is.
     struct Occupant {
-        Handle<Players::Player> Player;
+        Handle<Entity> Player;
         Subscription CharacterDestroyed;
     };
 
@@ -251,7 +251,7 @@ private:
     std::unique_ptr<VehicleMods> m_Mods;
 
     std::vector<Occupant> m_PlayersInside;
-    Handle<Players::Player> m_Driver;
+    Handle<Entity> m_Driver;
     std::vector<Handle<Component>> m_InputComponents;
 
     NetworkTarget m_NetworkTarget;

@@ -2,9 +2,9 @@
 #include "client/core/pools/Pools.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/sync/SyncData.h"
-#include "client/players/LocalPlayer.h"
-#include "client/players/RemotePlayer.h"
 #include "client/vehicles/BaseVehicle.h"
+#include "client/vehicles/IVehicleOccupant.h"
+#include "client/world/Entity.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -54,7 +54,7 @@ void BaseVehicle::SendUnoccupiedSyncData()
     if (glm::distance(Object().Position(), m_LastSyncData.Position) < SmallestMovement || !IsNearestToLocalPlayer())
         return;
 
-    const Players::LocalPlayer& reporter = Pools::Players().LocalPlayer();
+    const IVehicleOccupant& reporter = Pools::Players().LocalOccupant();
     m_LastSyncData = {.VehicleID = ID,
                       .Seat = static_cast<std::uint8_t>(reporter.IsPassenger() ? reporter.DriveSeatIndex() : 0),
                       .Roll = Object().Right(),
@@ -74,7 +74,7 @@ void BaseVehicle::SendUnoccupiedSyncData()
 bool BaseVehicle::IsNearestToLocalPlayer() const
 {
     const Vec3 position = Object().Position();
-    const float distance = glm::distance(Pools::Players().LocalPlayer().Object().Position(), position);
+    const float distance = glm::distance(Pools::Players().LocalOccupant().AsEntity().Object().Position(), position);
     return distance <= ReportRadius && !Pools::Players().GetNearest(position, distance);
 }
 

@@ -28,6 +28,9 @@ public:
     /// The entity has been put somewhere by other means: teleports under way end without placing it.
     void AbandonTeleports();
 
+    /// Whether it is a person, whom the server measures at the waist, rather than a vehicle.
+    virtual bool IsPedestrian() const { return false; }
+
     SceneObject& Transform() const override { return Object(); }
     Vec3 Velocity() const override { return {}; }
     bool AllowedRecentering() const override { return true; }

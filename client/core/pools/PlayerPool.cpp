@@ -38,6 +38,21 @@ SceneObject& PlayerPool::LocalPlayerObject() const
     return LocalPlayer().Object();
 }
 
+ILocalPlayer& PlayerPool::Local() const
+{
+    return LocalPlayer();
+}
+
+ILocalPlayer* PlayerPool::FindLocal() const
+{
+    return FindLocalPlayer();
+}
+
+Vehicles::IVehicleOccupant& PlayerPool::LocalOccupant() const
+{
+    return LocalPlayer();
+}
+
 SceneObject& PlayerPool::PlayersTransform() const
 {
     return *m_PlayersTransform;

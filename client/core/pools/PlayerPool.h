@@ -10,8 +10,13 @@
 
 namespace Quarro {
 class Entity;
+class ILocalPlayer;
 class SceneObject;
 } // namespace Quarro
+
+namespace Quarro::Vehicles {
+class IVehicleOccupant;
+}
 
 namespace Quarro::Players {
 class LocalPlayer;
@@ -43,6 +48,12 @@ public:
     Players::LocalPlayer* FindLocalPlayer() const;
     /// For those that need no more of the local player than his object.
     SceneObject& LocalPlayerObject() const;
+    /// The local player as the world sees it.
+    ILocalPlayer& Local() const;
+    /// Null only while the game shuts down.
+    ILocalPlayer* FindLocal() const;
+    /// The local player as the vehicles see it.
+    Vehicles::IVehicleOccupant& LocalOccupant() const;
     SceneObject& PlayersTransform() const;
 
     /// Its object is named after it, and inactive until it is spawned.

@@ -6,9 +6,9 @@
 #include "client/players/RemotePlayer.h"
 #include "client/players/abilities/Jump.h"
 #include "client/players/abilities/Swim.h"
-#include "client/players/animations/CommonClips.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
+#include "client/world/clips/CommonClips.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "client/players/abilities/Death.h"
 
 #include "client/players/LocalPlayer.h"
-#include "client/players/animations/CommonClips.h"
 #include "client/players/rig/Character.h"
+#include "client/world/clips/CommonClips.h"
 #include "engine/async/Wait.h"
 
 namespace Quarro {

@@ -1,8 +1,8 @@
 #include "client/players/abilities/Fall.h"
 
-#include "client/players/animations/CommonClips.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
+#include "client/world/clips/CommonClips.h"
 
 namespace Quarro {
 

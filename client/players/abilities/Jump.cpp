@@ -3,9 +3,9 @@
 #include "client/core/Game.h"
 #include "client/core/input/MainControls.h"
 #include "client/players/abilities/Moving.h"
-#include "client/players/animations/CommonClips.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
+#include "client/world/clips/CommonClips.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 

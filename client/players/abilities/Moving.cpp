@@ -10,10 +10,10 @@
 #include "client/players/abilities/MoveToPoint.h"
 #include "client/players/abilities/Reload.h"
 #include "client/players/abilities/SimpleMoveToPoint.h"
-#include "client/players/animations/CommonClips.h"
-#include "client/players/animations/WalkStyle.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
+#include "client/world/clips/CommonClips.h"
+#include "client/world/clips/WalkStyle.h"
 #include "client/world/definitions/PedDefinition.h"
 #include "engine/async/Time.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/players/animations/AnimationFlags.h"
-#include "client/players/animations/WalkStyles.h"
+#include "client/world/clips/WalkStyles.h"
 #include "engine/async/Task.h"
 #include "engine/base/Service.h"
 

@@ -3,7 +3,7 @@
 #include "client/core/Game.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
-#include "client/players/LocalPlayer.h"
+#include "client/vehicles/IVehicleOccupant.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/definitions/VehicleDefinition.h"
 #include "engine/assets/Assets.h"
@@ -110,7 +110,7 @@ void EngineSound::OnUpdateMainThread()
 
 bool EngineSound::IsLocalPlayersVehicle() const
 {
-    return Pools::Players().LocalPlayer().Vehicle() == &m_Vehicle;
+    return Pools::Players().LocalOccupant().Vehicle() == &m_Vehicle;
 }
 
 float EngineSound::GlobalVolume(EngineSoundType type) const

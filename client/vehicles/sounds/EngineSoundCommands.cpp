@@ -3,7 +3,7 @@
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/settings/Settings.h"
-#include "client/players/LocalPlayer.h"
+#include "client/vehicles/IVehicleOccupant.h"
 #include "client/vehicles/sounds/EngineSound.h"
 #include "client/vehicles/wheeled/WheeledVehicle.h"
 #include "client/world/definitions/VehicleDefinition.h"
@@ -22,7 +22,7 @@ using Controllers::WheeledVehicle;
 void Register(std::string_view command, void (*run)(WheeledVehicle&, const std::string& word))
 {
     WebViewSystem::RegisterChatCommandEvent(command, [run](const std::vector<std::string>& words) {
-        if (auto* vehicle = dynamic_cast<WheeledVehicle*>(Pools::Players().LocalPlayer().Vehicle()))
+        if (auto* vehicle = dynamic_cast<WheeledVehicle*>(Pools::Players().LocalOccupant().Vehicle()))
             run(*vehicle, words.size() > 1 ? words[1] : std::string());
     });
 }

@@ -3,7 +3,7 @@
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/players/LocalPlayer.h"
+#include "client/world/ILocalPlayer.h"
 #include "client/world/water/SurfaceWaterDataProvider.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/SceneObject.h"
@@ -20,7 +20,7 @@ constexpr float UnderwaterDistance = 250.0f;
 bool IsCameraUnderWater()
 {
     auto* const water = Brinecraft::Keelworks::WaterData::SurfaceWaterDataProvider::Find();
-    const bool isPlayerDry = Pools::Find() && Pools::Players().LocalPlayer().ActiveWaterObjects().empty();
+    const bool isPlayerDry = Pools::Find() && !Pools::Players().Local().IsInWater();
     return water && !isPlayerDry && water->PointInWater(MainCamera::Get().Object().Position());
 }
 

@@ -1,6 +1,6 @@
 #include "client/world/definitions/PedDefinition.h"
 
-#include "client/players/animations/Animations.h"
+#include "client/world/clips/WalkStyles.h"
 #include "engine/assets/Fields.h"
 
 namespace Quarro::Definitions {
@@ -10,7 +10,7 @@ void PedDefinition::Parse(const Fields& item)
     Name = item.Get<std::string>("model");
     Category = "Peds";
     TexturesPath = item.Get<std::string>("textures");
-    WalkStyle = &Animations::WalkStyles().GetStyle(item.Get<std::string>("walkStyle", "civi"));
+    WalkStyle = &WalkStyles::Get().GetStyle(item.Get<std::string>("walkStyle", "civi"));
     SetPrefabAssetPath();
 }
 

@@ -7,8 +7,7 @@
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/interface/ui/UI.h"
-#include "client/players/LocalPlayer.h"
-#include "client/players/rig/Character.h"
+#include "client/world/ILocalPlayer.h"
 #include "engine/input/InputDevices.h"
 #include "engine/ui/UiDocument.h"
 
@@ -18,9 +17,8 @@ namespace {
 /// The jump key looks around during an edit.
 void SetJumpIgnored(bool ignored)
 {
-    const Players::LocalPlayer* const player = Pools::Find() ? Pools::Players().FindLocalPlayer() : nullptr;
-    if (Character* const character = player ? player->Controller() : nullptr)
-        character->IgnoreJump = ignored;
+    if (ILocalPlayer* const player = Pools::Find() ? Pools::Players().FindLocal() : nullptr)
+        player->SetJumpIgnored(ignored);
 }
 
 } // namespace

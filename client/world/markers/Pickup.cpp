@@ -3,7 +3,7 @@
 #include "client/core/helpers/SceneUtils.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/PacketData.h"
-#include "client/players/LocalPlayer.h"
+#include "client/world/ILocalPlayer.h"
 #include "client/world/definitions/BaseDefinition.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -57,7 +57,7 @@ void Pickup::AddTrigger()
 void Pickup::OnTriggerEnter(const Collider& visitor) const
 {
     using namespace Network;
-    if (!visitor.Object().GetComponent<Players::LocalPlayer>())
+    if (!visitor.Object().GetComponent<ILocalPlayer>())
         return;
 
     PacketData payload = PacketData::Create();

@@ -6,7 +6,7 @@
 #include "client/interface/camera/MainCamera.h"
 #include "client/interface/ui/ScreenPoint.h"
 #include "client/interface/ui/UI.h"
-#include "client/players/Actor.h"
+#include "client/world/Entity.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -26,8 +26,9 @@ constexpr float FarShare = 0.4f;
 Vec3 ReaderPosition()
 {
     const MainCamera& rig = MainCamera::Get();
-    const bool isActor = dynamic_cast<const Actor*>(rig.Target()) != nullptr;
-    return rig.TargetPosition() + (isActor ? rig.TargetTransform()->Up() : Vec3());
+    const auto* const target = dynamic_cast<const Entity*>(rig.Target());
+    const bool isPedestrian = target && target->IsPedestrian();
+    return rig.TargetPosition() + (isPedestrian ? rig.TargetTransform()->Up() : Vec3());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "client/core/helpers/SceneUtils.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
-#include "client/players/LocalPlayer.h"
+#include "client/world/ILocalPlayer.h"
 #include "client/world/definitions/DefinitionDatabase.h"
 #include "client/world/definitions/ObjectDefinition.h"
 #include "client/world/editing/EditObject.h"
@@ -19,7 +19,7 @@ namespace {
 
 Handle<PlayerAttachedObject>& EditedObject()
 {
-    return Pools::Players().LocalPlayer().EditingAttachedObject;
+    return Pools::Players().Local().EditedAttachedObject();
 }
 
 Quat ToRotation(const Vec3& degrees)
@@ -94,9 +94,9 @@ void PlayerAttachedObject::StopEdit()
 void PlayerAttachedObject::ForgetEdit()
 {
     m_Edit.Reset();
-    if (auto* const player = Object().GetComponentInParents<Players::Player>();
-        player && player->EditingAttachedObject.Get() == this)
-        player->EditingAttachedObject.Reset();
+    if (ILocalPlayer* const player = Object().GetComponentInParents<ILocalPlayer>();
+        player && player->EditedAttachedObject().Get() == this)
+        player->EditedAttachedObject().Reset();
 }
 
 } // namespace Quarro::Entities

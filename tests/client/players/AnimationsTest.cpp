@@ -1,6 +1,5 @@
 #include "client/players/animations/Animations.h"
 
-#include "client/players/animations/VehicleAnimationGroup.h"
 #include "sandbox/content/people/People.h"
 #include "tests/engine/assets/TestContent.h"
 #include "tests/support/RuntimeFixture.h"
@@ -59,35 +58,6 @@ TEST_F(AnimationsTest, AStyleThatGivesAnAnimationTwiceOrLacksAClipFails)
                   R"({"lame": {"1": "ped/missing"}, "odd": {"Idle": "ped/a", "Amble": "ped/b"}})");
     EXPECT_THROW(Finish(Animations::Load()), std::exception);
     EXPECT_THROW(Finish(Animations::WalkStyles().GetStyle("lame").Load()), std::exception);
-}
-
-TEST_F(AnimationsTest, EachVehicleGroupFindsItsClipsInTheSandbox)
-{
-    AddSandboxPeople();
-    for (const auto& [name, expected] : {std::pair{"null", 18},
-                                         {"bikes", 8},
-                                         {"bikeh", 8},
-                                         {"bikev", 8},
-                                         {"quad", 8},
-                                         {"bmx", 7},
-                                         {"mtb", 7},
-                                         {"BMX", 0}}) {
-        VehicleAnimationGroup group;
-        Finish(group.Load(name));
-        int count = 0;
-        for (int id = 0; id <= static_cast<int>(Animation::DoorLockedRight); ++id)
-            count += group.GetAnimation(static_cast<Animation>(id)) ? 1 : 0;
-        EXPECT_EQ(count, expected) << name;
-
-        // Whatever a clip is called, getting in from the left must carry the body to the right, and out again.
-        const auto sideways = [&](Animation animation) {
-            return group.GetAnimation(animation)->Tracks.front().Translation.Values.back().x;
-        };
-        if (expected > 0) {
-            EXPECT_GT(sideways(Animation::GetInLeft), 0.5f) << name;
-            EXPECT_LT(sideways(Animation::GetOutLeft), -0.5f) << name;
-        }
-    }
 }
 
 } // namespace

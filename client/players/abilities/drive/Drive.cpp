@@ -282,7 +282,7 @@ Routine Drive::WaitAndPutIn(std::uint16_t vehicleID, std::uint8_t seatIndex)
     if (!seat || !Object().IsActive())
         co_return;
 
-    if (Players::Player* occupant = vehicle->GetPlayerOnSeat(*seat); occupant && occupant != &Player())
+    if (Vehicles::IVehicleOccupant* occupant = vehicle->GetPlayerOnSeat(*seat); occupant && occupant != &Player())
         occupant->RemoveFromVehicle(true);
     if (IsActive())
         ReleaseVehicle();

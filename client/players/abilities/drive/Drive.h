@@ -4,7 +4,7 @@
 #include "client/players/abilities/drive/DriveState.h"
 #include "client/players/abilities/drive/SeatAccess.h"
 #include "client/players/abilities/drive/SeatOffsets.h"
-#include "client/players/animations/VehicleAnimationGroup.h"
+#include "client/world/clips/VehicleAnimationGroup.h"
 #include "engine/async/RoutineScope.h"
 #include "engine/base/Handle.h"
 

@@ -3,12 +3,12 @@
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/drive/DoorSprings.h"
 #include "client/players/abilities/drive/Drive.h"
-#include "client/players/animations/VehicleAnimationGroup.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "client/vehicles/bikes/Bicycle.h"
 #include "client/vehicles/parts/VehicleDoor.h"
 #include "client/vehicles/parts/VehicleSeat.h"
+#include "client/world/clips/VehicleAnimationGroup.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,6 +1,6 @@
-#include "client/players/animations/VehicleAnimationGroup.h"
+#include "client/world/clips/VehicleAnimationGroup.h"
 
-#include "client/players/animations/CommonClips.h"
+#include "client/world/clips/CommonClips.h"
 #include "engine/assets/Assets.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "client/players/animations/WalkStyle.h"
+#include "client/world/clips/WalkStyle.h"
 #include "engine/async/Task.h"
+#include "engine/base/Service.h"
 
 #include <functional>
 #include <map>
@@ -12,8 +13,9 @@ namespace Quarro {
 
 class Fields;
 
-/// The walk styles by name. A style stays where it is for as long as the registry lives.
-class WalkStyles {
+/// The walk styles by name. A style stays where it is for as long as the registry lives. There is one, which
+/// `Animations` holds, and the ped definitions reach it by name.
+class WalkStyles : public Service<WalkStyles> {
 public:
     /// Reads "Assets/Data/WalkStyles.json". Fails when that is missing or malformed.
     Task<void> Load();

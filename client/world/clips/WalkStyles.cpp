@@ -1,4 +1,4 @@
-#include "client/players/animations/WalkStyles.h"
+#include "client/world/clips/WalkStyles.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"

@@ -1,4 +1,4 @@
-#include "client/players/animations/CommonClips.h"
+#include "client/world/clips/CommonClips.h"
 
 #include "engine/assets/Assets.h"
 

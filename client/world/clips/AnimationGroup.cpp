@@ -1,6 +1,6 @@
-#include "client/players/animations/AnimationGroup.h"
+#include "client/world/clips/AnimationGroup.h"
 
-#include "client/players/animations/CommonClips.h"
+#include "client/world/clips/CommonClips.h"
 #include "engine/assets/Assets.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/players/animations/AnimationGroup.h"
+#include "client/world/clips/AnimationGroup.h"
 
 #include <memory>
 
