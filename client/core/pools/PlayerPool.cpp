@@ -81,6 +81,12 @@ RemotePlayer* PlayerPool::GetNearest(const Vec3& point, float maxDistance) const
     return nearest;
 }
 
+std::optional<std::uint16_t> PlayerPool::FindRemoteID(const SceneObject& object) const
+{
+    const auto* player = object.GetComponent<RemotePlayer>();
+    return player ? std::optional(player->ID()) : std::nullopt;
+}
+
 void PlayerPool::Reset()
 {
     BasePool::Reset();

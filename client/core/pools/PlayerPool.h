@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     Entity* GetEntity(int id) const;
     Entity* GetRemoteEntity(int id) const;
     Players::RemotePlayer* GetNearest(const Vec3& point, float maxDistance) const;
+    /// Of the remote player whose object this is; none for any other object.
+    std::optional<std::uint16_t> FindRemoteID(const SceneObject& object) const;
 
     /// Also takes the local player out of the world.
     void Reset() override;
