@@ -45,7 +45,7 @@ public:
     virtual void SetHealth(float health);
     /// Also lowers the health to it.
     void SetMaxHealth(float maxHealth);
-    virtual void SetArmour(float armour) { m_Armour = armour; }
+    virtual void SetArmour(float armour);
 
     /// Null until a spawn begins to load, and in a game without a `UI` layer.
     ActorTags* Tags() const;
@@ -100,6 +100,8 @@ protected:
     virtual void OnActorSpawned() {}
     virtual void OnCharacterStarted() {}
     virtual void OnHealthChanged() {}
+    /// The tag has just been added, and shows what every actor's does.
+    virtual void OnTagsAdded(ActorTags& /*tags*/) {}
     /// Whether this component outlasts a deactivation, to be spawned again.
     virtual bool CanRespawn() const { return false; }
 
@@ -122,6 +124,8 @@ private:
 
     void AddTags();
     void RemoveTags();
+    /// Health, armour and where the head is.
+    void TellTags();
     void TellMoverOfFreeze();
     void DestroyOtherComponents();
     void SendTakeDamageEvent(float damage, int weaponID, int bodyPart) const;
