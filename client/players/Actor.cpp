@@ -303,10 +303,15 @@ void Actor::SetRotation(float angle)
         m_Controller->Body().SetRotation(rotation);
 }
 
-Vec3 Actor::Velocity() const
+std::optional<Vec3> Actor::MoverVelocity() const
 {
     const ICharacterMovement* mover = m_Controller ? m_Controller->Movement() : nullptr;
-    return mover ? mover->Velocity() : Vec3();
+    return mover ? std::optional(mover->Velocity()) : std::nullopt;
+}
+
+Vec3 Actor::Velocity() const
+{
+    return MoverVelocity().value_or(Vec3());
 }
 
 void Actor::ToggleFreeze(std::string_view type, bool status, bool accumulated)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/interface/map/IRadarPed.h"
 #include "client/network/protocol/AnimationPlaybackParams.h"
 #include "client/players/animations/AnimationGroupLease.h"
 #include "client/world/Entity.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Quarro {
 class ActorTags;
@@ -28,7 +30,7 @@ namespace Quarro::Entities {
 /// A pedestrian: it loads a ped model and builds the character rig on it. Plain actors are the server's actors and
 /// NPCs. Deactivating its object takes the model and the rig away, and ends whatever was waiting for them. Main thread
 /// only.
-class Actor : public Entity {
+class Actor : public Entity, public IRadarPed {
 public:
     /// An NPC's actor id is its NPC id plus this.
     static constexpr int FirstNpcID = 1000;
@@ -56,6 +58,7 @@ public:
     Character* Controller() const;
     SceneObject* Ped() const;
     bool IsCharacterStarted() const { return static_cast<bool>(m_Controller); }
+    std::optional<Vec3> MoverVelocity() const override;
 
     // Each of these returns at once and goes on by itself. An actor that has a model, or is loading one, keeps it.
 
