@@ -68,6 +68,11 @@ Entity* PlayerPool::GetRemoteEntity(int id) const
     return GetRemote(id);
 }
 
+Entity* PlayerPool::FindLocalEntity() const
+{
+    return FindLocalPlayer();
+}
+
 RemotePlayer* PlayerPool::GetNearest(const Vec3& point, float maxDistance) const
 {
     RemotePlayer* nearest = nullptr;

@@ -45,6 +45,8 @@ public:
     /// The same two as the world sees them, for those that need no more of a player.
     Entity* GetEntity(int id) const;
     Entity* GetRemoteEntity(int id) const;
+    /// Null only while the game shuts down.
+    Entity* FindLocalEntity() const;
     Players::RemotePlayer* GetNearest(const Vec3& point, float maxDistance) const;
     /// Of the remote player whose object this is; none for any other object.
     std::optional<std::uint16_t> FindRemoteID(const SceneObject& object) const;
