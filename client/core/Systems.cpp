@@ -9,6 +9,7 @@
 #include "client/vehicles/wheeled/WheeledVehiclePhysicsSystem.h"
 #include "client/world/ambience/Sky.h"
 #include "client/world/lights/LightsCulling.h"
+#include "client/world/roads/RouteRequests.h"
 #include "client/world/water/SurfaceWaterDataProvider.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,6 +25,7 @@ void Create()
     systems.AddComponent<Brinecraft::Keelworks::WaterData::SurfaceWaterDataProvider>();
     systems.AddComponent<Brinecraft::Keelworks::ShipController::InputSystemShipInputProvider>();
     systems.AddComponent<Global::LightsCulling>();
+    systems.AddComponent<Global::Navigation::RouteRequests>();
     systems.AddComponent<AudioPlayback>();
     systems.AddComponent<AudioRecord>();
     systems.AddComponent<VoiceChat>();

@@ -55,6 +55,7 @@ Task<AnimationGroupLease> LoadWalkStyle(const PedDefinition* modelInfo)
 void Actor::SetHealth(float health)
 {
     m_Health = health;
+    TellTags();
     OnHealthChanged();
 }
 
@@ -62,7 +63,14 @@ void Actor::SetMaxHealth(float maxHealth)
 {
     m_MaxHealth = maxHealth;
     m_Health = std::min(m_Health, maxHealth);
+    TellTags();
     OnHealthChanged();
+}
+
+void Actor::SetArmour(float armour)
+{
+    m_Armour = armour;
+    TellTags();
 }
 
 ActorTags* Actor::Tags() const
@@ -84,12 +92,22 @@ void Actor::AddTags()
         return;
     m_Tags = &Object().AddComponent<ActorTags>();
     m_Tags->SetVisible(m_IsTagsVisible);
+    TellTags();
+    OnTagsAdded(*m_Tags);
 }
 
 void Actor::RemoveTags()
 {
     if (ActorTags* tags = std::exchange(m_Tags, nullptr).Get())
         tags->Destroy();
+}
+
+void Actor::TellTags()
+{
+    if (!m_Tags)
+        return;
+    m_Tags->SetBars(m_Health, m_Armour);
+    m_Tags->SetHead(m_Controller ? m_Controller->BoneTransform(Bone::Head) : nullptr);
 }
 
 Character* Actor::Controller() const
@@ -177,6 +195,7 @@ void Actor::BuildCharacter(const Template& model, const PedDefinition& modelInfo
     character.SimpleMovement = customMovement;
     character.Setup();
     TellMoverOfFreeze();
+    TellTags();
     OnCharacterStarted();
 }
 
@@ -284,10 +303,15 @@ void Actor::SetRotation(float angle)
         m_Controller->Body().SetRotation(rotation);
 }
 
-Vec3 Actor::Velocity() const
+std::optional<Vec3> Actor::MoverVelocity() const
 {
     const ICharacterMovement* mover = m_Controller ? m_Controller->Movement() : nullptr;
-    return mover ? mover->Velocity() : Vec3();
+    return mover ? std::optional(mover->Velocity()) : std::nullopt;
+}
+
+Vec3 Actor::Velocity() const
+{
+    return MoverVelocity().value_or(Vec3());
 }
 
 void Actor::ToggleFreeze(std::string_view type, bool status, bool accumulated)

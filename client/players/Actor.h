@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/interface/map/IRadarPed.h"
 #include "client/network/protocol/AnimationPlaybackParams.h"
 #include "client/world/Entity.h"
 #include "client/world/clips/AnimationGroupLease.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Quarro {
 class ActorTags;
@@ -28,7 +30,7 @@ namespace Quarro::Entities {
 /// A pedestrian: it loads a ped model and builds the character rig on it. Plain actors are the server's actors and
 /// NPCs. Deactivating its object takes the model and the rig away, and ends whatever was waiting for them. Main thread
 /// only.
-class Actor : public Entity {
+class Actor : public Entity, public IRadarPed {
 public:
     /// An NPC's actor id is its NPC id plus this.
     static constexpr int FirstNpcID = 1000;
@@ -45,7 +47,7 @@ public:
     virtual void SetHealth(float health);
     /// Also lowers the health to it.
     void SetMaxHealth(float maxHealth);
-    virtual void SetArmour(float armour) { m_Armour = armour; }
+    virtual void SetArmour(float armour);
 
     /// Null until a spawn begins to load, and in a game without a `UI` layer.
     ActorTags* Tags() const;
@@ -56,6 +58,7 @@ public:
     Character* Controller() const;
     SceneObject* Ped() const;
     bool IsCharacterStarted() const { return static_cast<bool>(m_Controller); }
+    std::optional<Vec3> MoverVelocity() const override;
 
     // Each of these returns at once and goes on by itself. An actor that has a model, or is loading one, keeps it.
 
@@ -101,6 +104,8 @@ protected:
     virtual void OnActorSpawned() {}
     virtual void OnCharacterStarted() {}
     virtual void OnHealthChanged() {}
+    /// The tag has just been added, and shows what every actor's does.
+    virtual void OnTagsAdded(ActorTags& /*tags*/) {}
     /// Whether this component outlasts a deactivation, to be spawned again.
     virtual bool CanRespawn() const { return false; }
 
@@ -123,6 +128,8 @@ private:
 
     void AddTags();
     void RemoveTags();
+    /// Health, armour and where the head is.
+    void TellTags();
     void TellMoverOfFreeze();
     void DestroyOtherComponents();
     void SendTakeDamageEvent(float damage, int weaponID, int bodyPart) const;

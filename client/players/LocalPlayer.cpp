@@ -64,6 +64,9 @@ void SendRPC(RPC_Type id, const PacketData& data, PacketReliability reliability)
 void LocalPlayer::OnCreate()
 {
     Player::OnCreate();
+    // The server may send the camera back to the player before he has first spawned.
+    if (MainCamera* camera = MainCamera::Find())
+        m_CameraReturn = camera->OnBackToTarget.Subscribe([this] { FollowWithCamera(); });
     Object().SetActive(false);
 }
 
@@ -218,6 +221,15 @@ void LocalPlayer::OnCharacterStarted()
     Player::OnCharacterStarted();
     DeviceInput::Get().Enable();
     MainCamera::Get().SetTarget(*this, CameraMode::Ped);
+}
+
+void LocalPlayer::FollowWithCamera()
+{
+    MainCamera& camera = MainCamera::Get();
+    if (InVehicle())
+        camera.SetTarget(*Vehicle(), CameraMode::Vehicle);
+    else
+        camera.SetTarget(*this, CameraMode::Ped);
 }
 
 void LocalPlayer::OnReceiveKeyEvent(const std::string& keyName)

@@ -86,6 +86,8 @@ private:
     void OnHealthChanged() override;
 
     Routine SpawnAtSpawnPoint();
+    /// Has the camera follow him, or the vehicle that he sits in.
+    void FollowWithCamera();
     void OnReceiveKeyEvent(const std::string& keyName);
     void UpdateNearestVehicles();
     void SendDeathNotification() const;
@@ -125,6 +127,7 @@ private:
     std::vector<std::uint8_t> m_ChangedWeaponSlots;
 
     Subscriptions m_Subscriptions;
+    Subscription m_CameraReturn;
     std::optional<ScopedInterval> m_NearestVehicleTimer;
     /// Counts the resets, by which a spawn that was waiting through one knows that it is void.
     unsigned m_Despawns = 0;

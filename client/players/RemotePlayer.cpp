@@ -24,6 +24,8 @@
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 namespace Quarro::Players {
 namespace {
 
@@ -51,6 +53,12 @@ void RemotePlayer::SetNameColor(const Color& color)
     m_NameColor = color.WithAlpha(1.0f);
     if (Tags())
         Tags()->SetNameColor(m_NameColor);
+}
+
+void RemotePlayer::OnTagsAdded(ActorTags& tags)
+{
+    tags.SetNickName(fmt::format("{} ({})", Object().Name(), ID()));
+    tags.SetNameColor(m_NameColor);
 }
 
 void RemotePlayer::Spawn(std::uint8_t /*team*/, int skin, Vec3 position, float rotation, std::uint32_t color,

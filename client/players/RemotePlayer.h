@@ -49,6 +49,8 @@ public:
 
 private:
     void OnActorSpawned() override;
+    /// Named after the player, with the id.
+    void OnTagsAdded(ActorTags& tags) override;
 
     void ApplySpecialAction(Network::SpecialAction action);
     void ApplyWeapon();

@@ -11,9 +11,8 @@
 #include <vector>
 
 // The tree's includes point one way. Between the top folders: client → engine, transport; sandbox → engine/base,
-// transport; engine and transport know nothing above them. Inside the client an area's headers include only their own
-// area and those before it, and no headers include each other in a circle. The .cpp files of the client call across
-// areas both ways.
+// transport; engine and transport know nothing above them. Inside the client a file includes only its own area and
+// those before it, but for the few files that wire the areas together, and no headers include each other in a circle.
 namespace Quarro::Testing {
 namespace {
 
@@ -73,12 +72,25 @@ std::size_t AreaOf(const std::string& file)
     return ClientAreas.size();
 }
 
-/// "header -> include" for each client header that includes a later area.
-std::vector<std::string> UpwardHeaderIncludes(const IncludeGraph& graph)
+/// The files whose job is to wire the areas together, which may include any of them: the root, the page's requests, the
+/// loader, the RPC handlers and the pools. Their headers keep to the order like any other.
+const std::vector<std::string> WiringFiles = {
+    "client/core/Game.cpp", "client/core/Application.cpp", "client/core/Systems.cpp", "client/core/PageRequests.cpp",
+    "client/core/loading/", "client/network/handlers/",    "client/core/pools/",
+};
+
+bool IsWiring(const std::string& file)
+{
+    return file.ends_with(".cpp") &&
+           std::ranges::any_of(WiringFiles, [&](const std::string& wiring) { return file.starts_with(wiring); });
+}
+
+/// "file -> include" for each client file, but the wiring, that includes a later area.
+std::vector<std::string> UpwardIncludes(const IncludeGraph& graph)
 {
     std::vector<std::string> found;
     for (const auto& [file, includes] : graph)
-        if (file.ends_with(".h") && AreaOf(file) < ClientAreas.size())
+        if (AreaOf(file) < ClientAreas.size() && !IsWiring(file))
             for (const std::string& target : includes)
                 if (const std::size_t area = AreaOf(target); area < ClientAreas.size() && area > AreaOf(file))
                     found.push_back(file + " -> " + target);
@@ -127,13 +139,13 @@ TEST(Includes, TheTopFoldersPointOneWay)
     EXPECT_THAT(ForeignIncludes(graph, "client/", {"client/", "engine/", "transport/"}), testing::IsEmpty());
 }
 
-TEST(Includes, ClientHeadersIncludeOnlyEarlierAreasAndNeverInACircle)
+TEST(Includes, ClientFilesIncludeOnlyEarlierAreasAndHeadersNeverInACircle)
 {
     const IncludeGraph graph = ReadIncludes({"client", "engine", "transport"});
     for (const auto& [file, includes] : graph)
         if (file.starts_with("client/") && std::ranges::count(file, '/') > 1)
             EXPECT_LT(AreaOf(file), ClientAreas.size()) << file << " is in an area that has no place in the order";
-    EXPECT_THAT(UpwardHeaderIncludes(graph), testing::IsEmpty());
+    EXPECT_THAT(UpwardIncludes(graph), testing::IsEmpty());
     EXPECT_THAT(HeaderCircle(graph), testing::IsEmpty());
 }
 
@@ -144,11 +156,15 @@ TEST(Includes, TheChecksFindWhatTheyLookFor)
         {"client/world/B.h", {"client/world/C.h"}},
         {"client/world/C.h", {"client/world/B.h", "vector"}},
         {"client/world/C.cpp", {"client/audio/D.h"}},
+        {"client/core/loading/E.cpp", {"client/players/F.h"}},
+        {"client/core/loading/E.h", {"client/players/F.h"}},
         {"engine/base/Math.h", {"client/core/A.h"}},
     };
     EXPECT_THAT(ForeignIncludes(graph, "engine/", {"engine/"}),
                 testing::ElementsAre("engine/base/Math.h -> client/core/A.h"));
-    EXPECT_THAT(UpwardHeaderIncludes(graph), testing::ElementsAre("client/core/A.h -> client/world/B.h"));
+    EXPECT_THAT(UpwardIncludes(graph), testing::ElementsAre("client/core/A.h -> client/world/B.h",
+                                                            "client/core/loading/E.h -> client/players/F.h",
+                                                            "client/world/C.cpp -> client/audio/D.h"));
     EXPECT_THAT(HeaderCircle(graph), testing::ElementsAre("client/world/B.h", "client/world/C.h", "client/world/B.h"));
 }
 

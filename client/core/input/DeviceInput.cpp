@@ -4,7 +4,6 @@
 #include "client/core/input/MainControls.h"
 #include "client/core/input/StandaloneInput.h"
 #include "client/core/input/VirtualInput.h"
-#include "client/interface/ui/UI.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiDocument.h"
@@ -57,7 +56,12 @@ void DeviceInput::UnegisterVirtualControlsManager()
 
 bool DeviceInput::IsPointerOverUI() const
 {
-    return IsMouseKeyboardInput() && UI::Find() && UI::Document().Pick(UiDocument::FromScreen(GetMousePosition()));
+    return IsMouseKeyboardInput() && m_PointerLayer && m_PointerLayer->Pick(UiDocument::FromScreen(GetMousePosition()));
+}
+
+void DeviceInput::SetPointerLayer(UiDocument& layer)
+{
+    m_PointerLayer = &layer;
 }
 
 void DeviceInput::SetDisableCursor(bool disable)

@@ -2,12 +2,14 @@
 
 #include "client/core/input/PlayerInput.h"
 #include "engine/base/Event.h"
+#include "engine/base/Handle.h"
 #include "engine/base/Service.h"
 
 #include <memory>
 
 namespace Quarro {
 
+class UiDocument;
 class VirtualControlsManager;
 class VirtualInput;
 
@@ -43,6 +45,8 @@ public:
 
     /// Whether the mouse is over an element of the `UI` layer that takes pointer events. Never with touch controls.
     bool IsPointerOverUI() const;
+    /// The `UI` layer hands its tree over when it is made, after this.
+    void SetPointerLayer(UiDocument& layer);
 
     bool DisableCursor() const { return m_Options.DisableCursor; }
     void SetDisableCursor(bool disable);
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<InputBase> m_Input;
     /// `m_Input`, when that is the touch controls.
     VirtualInput* m_VirtualInput = nullptr;
+    Handle<UiDocument> m_PointerLayer;
     Subscription m_WindowEvents;
 };
 

@@ -38,6 +38,11 @@ SceneObject& PlayerPool::LocalPlayerObject() const
     return LocalPlayer().Object();
 }
 
+Entity* PlayerPool::FindLocalEntity() const
+{
+    return FindLocalPlayer();
+}
+
 ILocalPlayer& PlayerPool::Local() const
 {
     return LocalPlayer();
@@ -121,6 +126,12 @@ RemotePlayer* PlayerPool::GetNearest(const Vec3& point, float maxDistance) const
         }
     }
     return nearest;
+}
+
+std::optional<std::uint16_t> PlayerPool::FindRemoteID(const SceneObject& object) const
+{
+    const auto* player = object.GetComponent<RemotePlayer>();
+    return player ? std::optional(player->ID()) : std::nullopt;
 }
 
 void PlayerPool::Reset()

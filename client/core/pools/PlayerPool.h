@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,17 +44,16 @@ public:
     /// The remote players that are near enough to be shown. They enter and leave it themselves.
     std::vector<Handle<Players::RemotePlayer>> PlayersInStream;
 
+    /// The local player, and then the same as each area below the players sees him. Each finder gives null only
+    /// while the game shuts down.
     Players::LocalPlayer& LocalPlayer() const;
-    /// Null only while the game shuts down.
     Players::LocalPlayer* FindLocalPlayer() const;
-    /// For those that need no more of the local player than his object.
     SceneObject& LocalPlayerObject() const;
-    /// The local player as the world sees it.
+    Entity* FindLocalEntity() const;
     ILocalPlayer& Local() const;
-    /// Null only while the game shuts down.
     ILocalPlayer* FindLocal() const;
-    /// The local player as the vehicles see it.
     Vehicles::IVehicleOccupant& LocalOccupant() const;
+
     SceneObject& PlayersTransform() const;
 
     /// Its object is named after it, and inactive until it is spawned.
@@ -67,6 +67,8 @@ public:
     Entity* GetEntity(int id) const;
     Entity* GetRemoteEntity(int id) const;
     Players::RemotePlayer* GetNearest(const Vec3& point, float maxDistance) const;
+    /// Of the remote player whose object this is; none for any other object.
+    std::optional<std::uint16_t> FindRemoteID(const SceneObject& object) const;
 
     /// The remote players' lines, by id, and the local player's.
     std::vector<PlayerScore> RemoteScores() const;

@@ -139,6 +139,12 @@ Entity* VehiclePool::GetEntity(int id) const
     return Get(id);
 }
 
+std::optional<std::uint16_t> VehiclePool::FindID(const SceneObject& object) const
+{
+    const auto* vehicle = object.GetComponent<BaseVehicle>();
+    return vehicle ? std::optional(vehicle->ID) : std::nullopt;
+}
+
 BaseVehicle* VehiclePool::GetNearest(const Vec3& point, float maxDistance) const
 {
     BaseVehicle* nearest = nullptr;

@@ -6,9 +6,11 @@
 #include "engine/async/RoutineScope.h"
 #include "engine/base/Handle.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Quarro {
 class Entity;
@@ -62,6 +64,8 @@ public:
     /// dropped with a warning.
     void WhenBuilt(int id, bool onlyCreated, std::function<void(BaseVehicle&)> change);
     BaseVehicle* GetNearest(const Vec3& point, float maxDistance) const;
+    /// Of the vehicle whose object this is; none for any other object.
+    std::optional<std::uint16_t> FindID(const SceneObject& object) const;
 
     /// Owns a routine that nobody else does, until it ends or the game is reset.
     void Start(Routine routine) { m_Routines.Start(std::move(routine)); }

@@ -3,12 +3,8 @@
 #include "client/core/Game.h"
 #include "client/core/input/DeviceInput.h"
 #include "client/core/input/MainControls.h"
-#include "client/core/pools/PlayerPool.h"
-#include "client/core/pools/Pools.h"
 #include "client/interface/camera/ICameraTarget.h"
 #include "client/interface/camera/IFramedVehicle.h"
-#include "client/players/LocalPlayer.h"
-#include "client/vehicles/BaseVehicle.h"
 #include "engine/async/Time.h"
 #include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
@@ -102,11 +98,7 @@ void MainCamera::SetTarget(ICameraTarget& target, CameraMode mode)
 void MainCamera::BackToTarget()
 {
     m_TargetTracking = true;
-    Players::LocalPlayer& player = Pools::Players().LocalPlayer();
-    if (player.InVehicle())
-        SetTarget(*player.Vehicle(), CameraMode::Vehicle);
-    else
-        SetTarget(player, CameraMode::Ped);
+    OnBackToTarget.Raise();
 }
 
 void MainCamera::Reset()

@@ -46,6 +46,8 @@ public:
 
     /// Raised on every change of mode or target. The object is null when nothing is followed.
     Event<CameraMode, SceneObject*> OnChangeTarget;
+    /// Raised by `BackToTarget`. The local player answers by having himself followed, or the vehicle that he sits in.
+    Event<> OnBackToTarget;
 
     CameraMode Mode() const { return m_Mode; }
     ICameraTarget* Target() const { return m_TargetTransform ? m_Target : nullptr; }

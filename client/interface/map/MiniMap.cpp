@@ -2,12 +2,8 @@
 
 #include "client/core/page/WebViewSystem.h"
 #include "client/interface/camera/MainCamera.h"
+#include "client/interface/map/IRadarPed.h"
 #include "client/interface/map/MarkerIcons.h"
-#include "client/players/Actor.h"
-#include "client/players/rig/Character.h"
-#include "client/world/roads/RoadGraph.h"
-
-#include <fmt/format.h>
 
 namespace Quarro {
 
@@ -16,8 +12,6 @@ namespace {
 constexpr float SlowZoom = 1.5f;
 constexpr float FastZoom = 0.9f;
 constexpr float ZoomWithoutMover = 1.0f;
-/// A destination within this many metres of the last one is the same.
-constexpr float SameDestination = 1.0f;
 
 float ZoomAt(const Vec3& velocity)
 {
@@ -43,11 +37,6 @@ void MiniMap::RemoveObject(std::string_view name)
 void MiniMap::Load()
 {
     Start(m_Block.LoadPictures());
-    WebViewSystem::RegisterForEvent("GetNavigationPath", [this](float posX, float posY, float posZ, int /*routeType*/) {
-        m_Requests.emplace_back(posX, posZ, posY);
-        if (m_Requests.size() == 1)
-            Start(AnswerRequests());
-    });
 }
 
 void MiniMap::OnLateUpdate()
@@ -76,47 +65,11 @@ float MiniMap::ZoomNow()
 {
     const MainCamera& camera = MainCamera::Get();
     if (camera.Mode() == CameraMode::Ped) {
-        const auto* actor = camera.TargetTransform()->GetComponent<Entities::Actor>();
-        const bool hasMover = actor && actor->Controller() && actor->Controller()->Movement();
-        return hasMover ? ZoomAt(actor->Velocity()) : ZoomWithoutMover;
+        const auto* ped = camera.TargetTransform()->GetComponent<IRadarPed>();
+        const std::optional<Vec3> velocity = ped ? ped->MoverVelocity() : std::nullopt;
+        return velocity ? ZoomAt(*velocity) : ZoomWithoutMover;
     }
     return ZoomAt(camera.DrivenVelocity());
-}
-
-Routine MiniMap::AnswerRequests()
-{
-    for (; !m_Requests.empty(); m_Requests.pop_front()) {
-        try {
-            co_await FindRoute(m_Requests.front());
-        } catch (...) {
-            Log::Exception(std::current_exception());
-        }
-    }
-}
-
-Task<void> MiniMap::FindRoute(Vec3 destination)
-{
-    const SceneObject* followed = Followed();
-    if (!followed)
-        co_return;
-
-    auto& roads = Global::Navigation::RoadGraph::Get();
-    const bool isNew = glm::distance(std::exchange(m_NavigationPoint, destination), destination) > SameDestination;
-    if (isNew || !m_NavigationPath || m_NavigationPath->Nodes.empty())
-        m_NavigationPath = co_await roads.GetPath(followed->Position(), destination, followed->Forward());
-    else
-        co_await roads.UpdatePath(followed->Position(), followed->Forward());
-    SendNavigationPath();
-}
-
-void MiniMap::SendNavigationPath() const
-{
-    std::string points;
-    for (const Global::Navigation::RoadNode* node : m_NavigationPath->Nodes) {
-        const Vec3& at = node->Position;
-        fmt::format_to(std::back_inserter(points), "{}[{},{},{}]", points.empty() ? "" : ",", at.x, at.z, at.y);
-    }
-    WebViewSystem::TriggerEvent("NavigationPathUpdated", "[" + points + "]");
 }
 
 } // namespace Quarro

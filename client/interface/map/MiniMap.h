@@ -6,17 +6,13 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
 
 namespace Quarro {
 
-namespace Global::Navigation {
-struct NavigationPath;
-}
-
-/// Feeds the radar and the map, which the page draws: what the camera follows, each frame while this is live; the
-/// server's icons; and routes along the roads. Positions are in the engine's axes.
+/// Feeds the radar and the map, which the page draws: what the camera follows, each frame while this is live, and the
+/// server's icons. The world's `RouteRequests` answers the map's requests for a route. Positions are in the engine's
+/// axes.
 class MiniMap final : public Component {
 public:
     /// The radar starts to zoom out at the first speed, and is all the way out the second further on. Metres a second.
@@ -28,8 +24,11 @@ public:
                           MapIconStyle style);
     static void RemoveObject(std::string_view name);
 
-    /// For the end of loading. It also works while this is not live, as does every route request.
+    /// For the end of loading. It also works while this is not live.
     void Load();
+
+    /// What the radar centres on: the camera's target, or else the camera; null when there is neither.
+    static SceneObject* Followed();
 
     float Zoom() const { return m_Zoom; }
     const MiniMapBlock& Block() const { return m_Block; }
@@ -37,21 +36,10 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// The camera's target, or else the camera; null when there is neither.
-    static SceneObject* Followed();
     static float ZoomNow();
-
-    Routine AnswerRequests();
-    Task<void> FindRoute(Vec3 destination);
-    void SendNavigationPath() const;
 
     MiniMapBlock m_Block;
     float m_Zoom = 1.3f;
-
-    /// The destinations that await their route, the one being searched first.
-    std::deque<Vec3> m_Requests;
-    const Global::Navigation::NavigationPath* m_NavigationPath = nullptr;
-    Vec3 m_NavigationPoint;
 };
 
 } // namespace Quarro

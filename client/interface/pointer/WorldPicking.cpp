@@ -1,9 +1,10 @@
 #include "client/interface/pointer/WorldPicking.h"
 
+#include "client/core/pools/PlayerPool.h"
+#include "client/core/pools/Pools.h"
+#include "client/core/pools/VehiclePool.h"
 #include "client/network/NetworkClient.h"
 #include "client/network/Scripting.h"
-#include "client/players/RemotePlayer.h"
-#include "client/vehicles/BaseVehicle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -38,14 +39,15 @@ void OnScreenTap(float x, float y)
     const Ray ray = camera->ViewportPointToRay({x, y});
     const std::optional<RayHit> hit =
         Physics::CastRay(ray.Origin, ray.Direction, TapReach, {.Layers = ScreenTapLayerMask});
-    if (!hit)
+    // Players and vehicles are only there once the pools are.
+    if (!hit || !Pools::Find())
         return;
 
     const SceneObject& object = hit->Target->BodyObject();
-    if (const auto* player = object.GetComponent<Players::RemotePlayer>())
-        SendSelection(SelectedKind::Player, player->ID());
-    else if (const auto* vehicle = object.GetComponent<Vehicles::Controllers::BaseVehicle>())
-        SendSelection(SelectedKind::Vehicle, vehicle->ID);
+    if (const std::optional<std::uint16_t> player = Pools::Players().FindRemoteID(object))
+        SendSelection(SelectedKind::Player, *player);
+    else if (const std::optional<std::uint16_t> vehicle = Pools::Vehicles().FindID(object))
+        SendSelection(SelectedKind::Vehicle, *vehicle);
 }
 
 void SetWaypoint(float posX, float posY)

@@ -3,8 +3,6 @@
 #include "client/interface/camera/MainCamera.h"
 #include "client/interface/tags/TagPool.h"
 #include "client/interface/ui/UI.h"
-#include "client/players/RemotePlayer.h"
-#include "client/players/rig/Character.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/async/Time.h"
@@ -13,8 +11,6 @@
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiDocument.h"
-
-#include <fmt/format.h>
 
 namespace Quarro {
 
@@ -45,10 +41,27 @@ void ActorTags::SystemInitialize()
     UI::Transform().AddComponent<TagPool>();
 }
 
+void ActorTags::SetNickName(std::string text)
+{
+    m_NickName->SetText(std::move(text));
+    m_NickName->SetDisplayed(true);
+}
+
 void ActorTags::SetNameColor(const Color& color)
 {
     if (m_NickName)
         m_NickName->Look.TextColor = color;
+}
+
+void ActorTags::SetHead(SceneObject* head)
+{
+    m_Head = head;
+}
+
+void ActorTags::SetBars(float health, float armour)
+{
+    m_HealthPercent = health;
+    m_ArmourPercent = armour;
 }
 
 void ActorTags::SetBubbleText(std::string message, const Color& color, float drawDistance, int durationMilliseconds)
@@ -78,7 +91,6 @@ void ActorTags::HideVoiceChatIcon()
 
 void ActorTags::OnCreate()
 {
-    m_Actor = Object().GetComponent<Entities::Actor>();
     m_VisualElement = TagPool::Get().Take();
     m_Box = &Element().Descendant("Box");
     m_NickName = &Element().Descendant("NickName");
@@ -86,13 +98,7 @@ void ActorTags::OnCreate()
     m_Armour = &Element().Descendant("Armour").Descendant("Progress");
     m_VoiceChat = &Element().Descendant("Voice");
     m_BubbleText = &Element().Descendant("BubbleText");
-
-    const auto* player = Object().GetComponent<Players::RemotePlayer>();
-    m_NickName->SetDisplayed(player != nullptr);
-    if (player) {
-        m_NickName->SetText(fmt::format("{} ({})", Object().Name(), player->ID()));
-        SetNameColor(player->NameColor());
-    }
+    m_NickName->SetDisplayed(false);
 }
 
 void ActorTags::OnLateUpdate()
@@ -126,8 +132,7 @@ void ActorTags::OnDestroy()
 
 std::optional<Vec3> ActorTags::FindTagPoint() const
 {
-    const Character* character = m_Actor ? m_Actor->Controller() : nullptr;
-    const SceneObject* head = character ? character->BoneTransform(Bone::Head) : nullptr;
+    const SceneObject* head = m_Head.Get();
     if (!head || !m_Visible || !UI::DrawLabelStatus())
         return std::nullopt;
     if (!(DistanceToCameraTarget(head->Position()) < DrawDistance) || IsHidden(head->Position()))
@@ -146,9 +151,9 @@ bool ActorTags::IsHidden(const Vec3& head) const
 
 void ActorTags::ShowBars()
 {
-    m_Health->SetWidth(BarWidth(m_Actor->Health()));
-    m_Armour->SetWidth(BarWidth(m_Actor->Armour()));
-    m_Armour->Parent()->SetDisplayed(m_Actor->Armour() > 0.0f);
+    m_Health->SetWidth(BarWidth(m_HealthPercent));
+    m_Armour->SetWidth(BarWidth(m_ArmourPercent));
+    m_Armour->Parent()->SetDisplayed(m_ArmourPercent > 0.0f);
 }
 
 void ActorTags::ShowBubble(const Vec3& tagPoint)

@@ -9,12 +9,9 @@
 
 namespace Quarro {
 
-namespace Entities {
-class Actor;
-}
-
 /// What floats over an actor's head: a player's name, the health and armour bars, a chat bubble and a microphone. It
-/// shows while the actor is near and in sight. It goes on the actor's object, and needs the `UI` layer.
+/// shows while the actor is near and in sight. It goes on the actor's object, and needs the `UI` layer. The actor tells
+/// it what to show.
 class ActorTags final : public Component {
 public:
     /// From the camera's target, in metres.
@@ -24,7 +21,13 @@ public:
     static void SystemInitialize();
 
     void SetVisible(bool visible) { m_Visible = visible; }
+    /// Only remote players are named; until this, the tag names nobody.
+    void SetNickName(std::string text);
     void SetNameColor(const Color& color);
+    /// Null while the actor has no rig, and then nothing shows.
+    void SetHead(SceneObject* head);
+    /// Percent, shown from 0 to 100.
+    void SetBars(float health, float armour);
     /// The bubble's time runs only while it shows, which is within `drawDistance` metres.
     void SetBubbleText(std::string message, const Color& color, float drawDistance, int durationMilliseconds);
 
@@ -48,8 +51,10 @@ private:
     void ShowBubble(const Vec3& tagPoint);
     Routine ShowVoiceChatIcon();
 
-    Handle<Entities::Actor> m_Actor;
     bool m_Visible = true;
+    Handle<SceneObject> m_Head;
+    float m_HealthPercent = 0.0f;
+    float m_ArmourPercent = 0.0f;
 
     OwnedElement m_VisualElement;
     Handle<UiElement> m_Box;

@@ -50,6 +50,8 @@ void UI::SetHudStatus(bool status)
 void UI::OnCreate()
 {
     m_Document = &Object().AddComponent<UiDocument>();
+    if (DeviceInput* input = DeviceInput::Find())
+        input->SetPointerLayer(*m_Document);
     m_Background = &SceneObject::Create("Background", &Object());
     m_Background->AddComponent<Backdrop>();
 

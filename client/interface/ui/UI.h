@@ -13,7 +13,8 @@ class UiElement;
 class VirtualControlsManager;
 
 /// The root of what the game draws itself between the scene and the page: name tags, labels and the gizmo's buttons.
-/// Its creation builds the whole layer under its object. Add it after the root of the game. Main thread only.
+/// Its creation builds the whole layer under its object and shows the input facade where the layer is, so that a click
+/// on it keeps the cursor. Add it after the root of the game. Main thread only.
 class UI final : public Component, public Service<UI> {
 public:
     /// These throw while there is no layer.

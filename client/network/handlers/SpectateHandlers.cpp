@@ -1,10 +1,10 @@
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
-#include "client/interface/camera/Spectate.h"
 #include "client/network/PacketData.h"
 #include "client/network/handlers/Handlers.h"
 #include "client/network/raknet/RakNetClient.h"
 #include "client/players/LocalPlayer.h"
+#include "client/world/spectating/Spectate.h"
 #include "engine/base/Log.h"
 
 namespace Quarro::Network::RPCs {

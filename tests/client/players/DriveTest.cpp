@@ -161,6 +161,22 @@ TEST_F(DriveTest, ABlockedDriverLeavesByTheOtherSideOrTheRoof)
     EXPECT_NEAR(Feet().y, 1.45f, 0.2f);
 }
 
+TEST_F(DriveTest, TheCameraGoesBackToTheVehicleThatThePlayerSitsInOrElseToHim)
+{
+    MainCamera& camera = MainCamera::Get();
+    Seat(Local(), m_Car, 1);
+    camera.SetMode(CameraMode::None);
+    camera.BackToTarget();
+    EXPECT_EQ(camera.Mode(), CameraMode::Vehicle);
+    EXPECT_EQ(camera.TargetTransform(), &m_Car.Object());
+
+    Local().RemoveFromVehicle(true);
+    camera.SetMode(CameraMode::None);
+    camera.BackToTarget();
+    EXPECT_EQ(camera.Mode(), CameraMode::Ped);
+    EXPECT_EQ(camera.TargetTransform(), &Local().Object());
+}
+
 TEST_F(DriveTest, APutInTurnsOutTheOccupantAndGivesTheOldVehicleBack)
 {
     Players::RemotePlayer& occupant = AddRemote({9.0f, 0.0f, 0.0f});

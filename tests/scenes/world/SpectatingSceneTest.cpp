@@ -1,6 +1,6 @@
 #include "client/core/pools/VehiclePool.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/interface/camera/Spectate.h"
+#include "client/world/spectating/Spectate.h"
 #include "engine/physics/Queries.h"
 #include "tests/scenes/world/WorldScene.h"
 #include "tests/support/Matchers.h"

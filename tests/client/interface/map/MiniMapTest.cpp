@@ -3,11 +3,11 @@
 #include "client/core/loading/Loader.h"
 #include "client/interface/camera/ICameraTarget.h"
 #include "client/interface/camera/IFramedVehicle.h"
+#include "client/interface/map/IRadarPed.h"
 #include "client/interface/map/MiniMapObject.h"
 #include "client/network/PacketData.h"
 #include "client/network/RPCs.h"
 #include "client/network/raknet/RakNetClient.h"
-#include "client/world/roads/RoadGraph.h"
 #include "tests/client/interface/ui/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
@@ -31,14 +31,20 @@ struct Car final : ICameraTarget, IFramedVehicle {
     bool IsDriven = true;
 };
 
+struct Walker final : Component, ICameraTarget, IRadarPed {
+    SceneObject& Transform() const override { return Object(); }
+    Vec3 Velocity() const override { return {}; }
+    bool AllowedRecentering() const override { return true; }
+    std::optional<Vec3> MoverVelocity() const override { return Mover; }
+
+    std::optional<Vec3> Mover;
+};
+
 class MiniMapTest : public Testing::InterfaceFixture {
 protected:
     MiniMapTest()
     {
-        // A street that runs east, ten metres up. The map's pictures are missing.
-        m_Content.Add("Assets/Data/Roads.json",
-                      "[[1, 0, 5, 10, 1, [2]], [2, 100.5, 5, 10, 1, [3]], [3, 200, 5, 10, 1, []]]");
-        Finish(m_Roads.Load());
+        // The map's pictures are missing.
         Loader::OnLoadingFinished.Raise();
         m_Car.Object.SetPose({0.0f, 10.0f, 5.0f}, Math::FromEuler(0.0f, 90.0f, 0.0f));
         m_Rig.SetTarget(m_Car, CameraMode::Vehicle);
@@ -52,16 +58,6 @@ protected:
         return m_Page->Scripts;
     }
 
-    std::vector<std::string> RoutesTo(std::initializer_list<Vec2> places)
-    {
-        m_Page->Scripts.clear();
-        for (const Vec2& place : places)
-            m_Page->Emit("GetNavigationPath", place.x, place.y, 10, 0);
-        EXPECT_TRUE(RunUntil([&] { return m_Page->Scripts.size() == places.size(); }));
-        return m_Page->Scripts;
-    }
-
-    Global::Navigation::RoadGraph m_Roads;
     Car m_Car;
 };
 
@@ -85,14 +81,17 @@ TEST_F(MiniMapTest, TheRadarHearsOfTheTargetOnlyWhileTheHudIsOnAndZoomsOutWithAD
     EXPECT_THAT(ScriptsOf(1), ElementsAre(HasSubstr("7, 9, ")));
 }
 
-TEST_F(MiniMapTest, RoutesAreAnsweredInOrderInTheMapsAxesAndShortenOnTheWay)
+TEST_F(MiniMapTest, OnFootTheRadarZoomsOutWithTheMoversSpeedAndStaysAtOneWithoutAMover)
 {
-    EXPECT_THAT(RoutesTo({{100.0f, 5.0f}, {9000.0f, 9000.0f}, {200.0f, 5.0f}}),
-                ElementsAre(HasSubstr("'[[0,5,10],[100.5,5,10]]'"), HasSubstr("'[]'"),
-                            HasSubstr("'[[0,5,10],[100.5,5,10],[200,5,10]]'")));
+    UI::SetHudStatus(true);
+    Walker& walker = SceneObject::Create("Walker").AddComponent<Walker>();
+    m_Rig.SetTarget(walker, CameraMode::Ped);
+    RunFrames();
+    EXPECT_EQ(UI::MiniMap().Zoom(), 1.0f);
 
-    m_Car.Object.SetPosition({100.0f, 10.0f, 5.0f});
-    EXPECT_THAT(RoutesTo({{200.5f, 5.0f}}), ElementsAre(HasSubstr("'[[100.5,5,10],[200,5,10]]'")));
+    walker.Mover = Axis::Forward * 25.0f;
+    RunFrames();
+    EXPECT_FLOAT_EQ(UI::MiniMap().Zoom(), 1.2f);
 }
 
 TEST_F(MiniMapTest, TheServersIconsReachThePageUnlessItHasNoNameForThem)

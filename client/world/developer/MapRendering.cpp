@@ -1,4 +1,4 @@
-#include "client/interface/developer/MapRendering.h"
+#include "client/world/developer/MapRendering.h"
 
 #include "client/core/Config.h"
 #include "client/core/Game.h"
@@ -7,8 +7,7 @@
 #include "client/core/settings/Settings.h"
 #include "client/interface/camera/MainCamera.h"
 #include "client/network/NetworkClient.h"
-#include "client/players/LocalPlayer.h"
-#include "client/players/rig/Character.h"
+#include "client/world/Entity.h"
 #include "client/world/ambience/Clouds.h"
 #include "client/world/ambience/Fog.h"
 #include "client/world/ambience/Lighting.h"
@@ -53,11 +52,14 @@ SceneObject& Eye()
     return MainCamera::Get().Object();
 }
 
+/// The rig's body is on the player's own object.
 void HoldPlayerStill()
 {
-    Players::LocalPlayer& player = Pools::Players().LocalPlayer();
-    player.ToggleFreeze("MapRendering", true, false);
-    player.Controller()->Body().SetKinematic(true);
+    Entity* const player = Pools::Players().FindLocalEntity();
+    if (!player)
+        return;
+    player->ToggleFreeze("MapRendering", true, false);
+    player->Object().GetComponent<RigidBody>()->SetKinematic(true);
 }
 
 void LoadAllThatCanBeSeen()

@@ -1,26 +1,26 @@
-#include "client/interface/developer/DeveloperTools.h"
+#include "client/world/developer/DeveloperTools.h"
 
 #include "client/core/Config.h"
 #include "client/core/page/WebViewSystem.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/settings/Settings.h"
-#include "client/interface/developer/MapRendering.h"
 #include "client/interface/developer/RenderStats.h"
-#include "client/players/LocalPlayer.h"
+#include "client/world/Entity.h"
+#include "client/world/developer/MapRendering.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
 namespace {
 
+/// His rig has brought the body that the map holds still, and nothing holds him.
 bool HasPlayerSpawned()
 {
-    if (!Pools::Find())
-        return false;
-    const Players::LocalPlayer& player = Pools::Players().LocalPlayer();
-    return player.IsCharacterStarted() && !player.IsFreezed();
+    const Entity* player = Pools::Find() ? Pools::Players().FindLocalEntity() : nullptr;
+    return player && player->Object().GetComponent<RigidBody>() && !player->IsFreezed();
 }
 
 } // namespace

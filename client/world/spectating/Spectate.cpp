@@ -1,17 +1,27 @@
-#include "client/interface/camera/Spectate.h"
+#include "client/world/spectating/Spectate.h"
 
 #include "client/core/Game.h"
 #include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/Pools.h"
 #include "client/core/pools/VehiclePool.h"
 #include "client/interface/camera/MainCamera.h"
-#include "client/players/LocalPlayer.h"
+#include "client/world/Entity.h"
 #include "client/world/streaming/WorldStream.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
 
 using enum SpectateLoadingStatus;
+
+namespace {
+
+/// The local player is a stream target in their own right.
+bool IsLocalPlayer(const Entity& target)
+{
+    return Pools::Find() && &target == Pools::Players().FindLocalEntity();
+}
+
+} // namespace
 
 Spectate* Spectate::Find()
 {
@@ -80,7 +90,7 @@ Entity* Spectate::GetTarget() const
         return nullptr;
     if (m_Type == SpectateType::Vehicle)
         return Pools::Vehicles().GetEntity(*m_TargetID);
-    return Pools::Players().Get(*m_TargetID);
+    return Pools::Players().GetEntity(*m_TargetID);
 }
 
 void Spectate::HoldTarget(Entity& target)
@@ -95,8 +105,7 @@ void Spectate::RemoveTarget()
 {
     m_Loading = {};
     m_TargetDestruction.Reset();
-    // The local player is a stream target in their own right.
-    if (m_Target && !dynamic_cast<Players::LocalPlayer*>(m_Target.Get()))
+    if (m_Target && !IsLocalPlayer(*m_Target))
         WorldStream::RemoveTarget(m_Target->Object());
     m_Target.Reset();
 }
