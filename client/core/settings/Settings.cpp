@@ -70,7 +70,13 @@ void Settings::Apply()
         sound->SetVolume(std::clamp(Current().SoundsVolume, 0.0f, 1.0f));
     Window::Get().SetVSync(Current().VSync);
     ApplyGraphics(Current());
+    UpdateClouds();
     OnApplied.Raise();
+}
+
+void Settings::UpdateClouds()
+{
+    OnCloudsChanged.Raise(Current().QualityLevel != SettingValues::MinimalQuality);
 }
 
 void Settings::RegisterBindings()

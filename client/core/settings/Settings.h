@@ -28,10 +28,13 @@ public:
     static Waiting WaitForLoaded();
     static void LoadModelsQuality();
     static void Load();
-    /// Applies the settings to the engine, then raises `OnApplied`.
+    /// Applies the settings to the engine, updates the clouds, then raises `OnApplied`.
     static void Apply();
-    /// For the game's own parts that follow the settings: the voices' volume, how far the world streams, whether
-    /// there are clouds, and the page's copy of the settings.
+    /// The lowest quality level has no clouds: raises `OnCloudsChanged` with whether there are any.
+    static void UpdateClouds();
+    static inline Event<bool> OnCloudsChanged;
+    /// For the game's own parts that follow the settings: the voices' volume, how far the world streams and the
+    /// page's copy of the settings.
     static inline Event<> OnApplied;
 
     /// Binds the three page events below.

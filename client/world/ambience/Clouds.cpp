@@ -27,11 +27,6 @@ void Clouds::SetActive(bool active)
         self->Object().SetActive(active);
 }
 
-void Clouds::FollowSettings()
-{
-    SetActive(Settings::Current().QualityLevel != SettingValues::MinimalQuality);
-}
-
 void Clouds::OnLateUpdate()
 {
     const Camera* camera = Camera::Main();
@@ -49,8 +44,8 @@ Routine Clouds::Load()
 {
     co_await Loader::WaitForLoadedCatalogs();
     m_TimeUpdate = WorldTime::OnTimeUpdate.Subscribe([this] { UpdateColor(); });
-    m_SettingsApplied = Settings::OnApplied.Subscribe(&FollowSettings);
-    FollowSettings();
+    m_SettingsChanges = Settings::OnCloudsChanged.Subscribe(&SetActive);
+    Settings::UpdateClouds();
 
     const std::shared_ptr<Template> model = co_await Assets::Load<Template>(AmbienceAssets::Clouds).Loaded();
     m_WeatherConfig = co_await Assets::Load<Configs::WeatherConfig>(AmbienceAssets::WeatherConfig).Loaded();

@@ -17,7 +17,7 @@ struct WeatherConfig;
 /// A layer of clouds that travels with the camera, just inside its far plane, in the colour of the hour.
 class Clouds final : public Component, public Service<Clouds> {
 public:
-    /// Does nothing while there are no clouds.
+    /// Does nothing while there are no clouds. The settings say, through `Settings::OnCloudsChanged`.
     static void SetActive(bool active);
 
     void OnStart() override { Start(Load()); }
@@ -26,14 +26,12 @@ public:
 private:
     Routine Load();
     void UpdateColor() const;
-    /// The lowest quality level has no clouds.
-    static void FollowSettings();
 
     Handle<ParticleSystem> m_ParticleSystem;
     std::shared_ptr<Configs::WeatherConfig> m_WeatherConfig;
     bool m_Loaded = false;
     Subscription m_TimeUpdate;
-    Subscription m_SettingsApplied;
+    Subscription m_SettingsChanges;
 };
 
 } // namespace Quarro

@@ -98,7 +98,7 @@ TEST_F(AmbienceTest, FogAndCloudsFollowTheSettingsAndTheCamera)
     Look({}, {0, 0.3f, 1});
     const Texture cloudy = m_Renderer.CapturePicture();
     Settings::Edit().QualityLevel = 0;
-    Settings::OnApplied.Raise();
+    Settings::UpdateClouds();
     EXPECT_GT(ShareChanged(cloudy, m_Renderer.CapturePicture()), 0.02f);
 }
 
