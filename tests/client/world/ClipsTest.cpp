@@ -1,30 +1,14 @@
 #include "client/world/clips/VehicleAnimationGroup.h"
-#include "sandbox/content/people/People.h"
-#include "tests/engine/assets/TestContent.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/client/world/ClipsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace Quarro {
 namespace {
 
-class ClipsTest : public Testing::RuntimeFixture {
+class ClipsTest : public Testing::ClipsFixture {
 protected:
-    ClipsTest()
-    {
-        Sandbox::ContentSet people;
-        Sandbox::AddPeople(people);
-        for (const auto& [address, bytes] : people.Assets())
-            m_Content.Add(address, bytes);
-    }
-
-    void Finish(Task<void> task)
-    {
-        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        task.TakeResult();
-    }
-
-    Testing::TestContent m_Content;
+    ClipsTest() { AddSandboxPeople(); }
 };
 
 TEST_F(ClipsTest, EachVehicleGroupFindsItsClipsInTheSandbox)
