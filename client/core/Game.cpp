@@ -157,11 +157,12 @@ void Game::OnCreate()
     Object().AddComponent<DeviceInput>(DeviceInputOptions{
         .ForceInput = Config::Launch().Touch ? ForceInputType::Virtual : ForceInputType::Standalone});
 
+    // First, so that the pools and the menu are there for whoever follows the end of loading.
+    m_State->LoadingFinished = Loader::OnLoadingFinished.Subscribe([this] { FinishLoading(); });
     Systems::Create();
     Settings::Initialize();
     CreateAmbience(Object());
 
-    m_State->LoadingFinished = Loader::OnLoadingFinished.Subscribe([this] { FinishLoading(); });
     RegisterChatCommands();
     std::filesystem::create_directories(Config::DataPath());
 }

@@ -92,7 +92,7 @@ private:
     std::unique_ptr<RakNet::RakNetClient> m_RakNet;
     Endpoint m_Endpoint;
     Subscription m_LoadingFinished;
-    std::vector<Subscription> m_Chat;
+    Subscriptions m_Chat;
 };
 
 } // namespace Quarro::Network

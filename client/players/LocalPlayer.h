@@ -70,6 +70,7 @@ public:
     bool AllowedRecentering() const override;
 
     // What the world asks of it.
+    bool IsCharacterStarted() const override { return Actor::IsCharacterStarted(); }
     bool IsInWater() const override { return !ActiveWaterObjects().empty(); }
     Handle<Entities::PlayerAttachedObject>& EditedAttachedObject() override { return EditingAttachedObject; }
     void SetJumpIgnored(bool ignored) override;

@@ -12,6 +12,8 @@ namespace Quarro {
 /// component that is this, and the player pool hands it out. Main thread only.
 class ILocalPlayer {
 public:
+    /// Whether his character, which each spawn brings, has started.
+    virtual bool IsCharacterStarted() const = 0;
     /// Whether the player stands or swims in any water.
     virtual bool IsInWater() const = 0;
 

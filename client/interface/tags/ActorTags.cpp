@@ -43,6 +43,8 @@ void ActorTags::SystemInitialize()
 
 void ActorTags::SetNickName(std::string text)
 {
+    if (!m_NickName)
+        return;
     m_NickName->SetText(std::move(text));
     m_NickName->SetDisplayed(true);
 }

@@ -7,20 +7,22 @@
 #include "client/core/settings/Settings.h"
 #include "client/interface/developer/RenderStats.h"
 #include "client/world/Entity.h"
+#include "client/world/ILocalPlayer.h"
 #include "client/world/developer/MapRendering.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quarro {
 namespace {
 
-/// His rig has brought the body that the map holds still, and nothing holds him.
 bool HasPlayerSpawned()
 {
-    const Entity* player = Pools::Find() ? Pools::Players().FindLocalEntity() : nullptr;
-    return player && player->Object().GetComponent<RigidBody>() && !player->IsFreezed();
+    if (!Pools::Find())
+        return false;
+    const ILocalPlayer* const player = Pools::Players().FindLocal();
+    const Entity* const entity = Pools::Players().FindLocalEntity();
+    return player && player->IsCharacterStarted() && !entity->IsFreezed();
 }
 
 } // namespace
