@@ -4,7 +4,6 @@
 #include "client/network/sync/SyncData.h"
 #include "client/vehicles/BaseVehicle.h"
 #include "client/vehicles/IVehicleOccupant.h"
-#include "client/world/Entity.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -74,7 +73,7 @@ void BaseVehicle::SendUnoccupiedSyncData()
 bool BaseVehicle::IsNearestToLocalPlayer() const
 {
     const Vec3 position = Object().Position();
-    const float distance = glm::distance(Pools::Players().LocalOccupant().AsEntity().Object().Position(), position);
+    const float distance = glm::distance(Pools::Players().LocalPlayerObject().Position(), position);
     return distance <= ReportRadius && !Pools::Players().GetNearest(position, distance);
 }
 
