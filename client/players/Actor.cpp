@@ -23,6 +23,7 @@
 #include "engine/assets/Template.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -328,9 +329,13 @@ void Actor::TellMoverOfFreeze()
 
 bool Actor::FindGround(Vec3& position)
 {
-    const std::optional<RayHit> ground =
-        Physics::CastRay({position.x, GroundSearchHeight, position.z}, Axis::Down, 2.0f * GroundSearchHeight,
-                         {.Layers = ~LayerMask::Of(Layer::HitBox)});
+    // Water, pickups and hit boxes are triggers and bear nobody, and the actor's own capsule is nothing to stand on.
+    const Physics::Filter solidGround{
+        .Layers = LayerMask::All(), .HitTriggers = false, .Accept = [this](const Collider& collider) {
+            return !collider.Object().IsUnder(Object());
+        }};
+    const std::optional<RayHit> ground = Physics::CastRay({position.x, GroundSearchHeight, position.z}, Axis::Down,
+                                                          2.0f * GroundSearchHeight, solidGround);
     if (ground)
         position = ground->Point;
     return ground.has_value();

@@ -97,6 +97,7 @@ protected:
     /// Every hit is reported as one on the torso.
     static constexpr int ReportedBodyPart = 3;
 
+    /// The first solid surface straight below from high above, on any layer, that is not the actor's own.
     bool FindGround(Vec3& position) override;
 
     virtual void OnAwake() {}

@@ -1,5 +1,6 @@
 #include "client/players/rig/Character.h"
 
+#include "client/core/pools/ActorPool.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/abilities/AlignToPoint.h"
 #include "client/players/abilities/Jump.h"
@@ -123,6 +124,39 @@ TEST_F(CharacterTest, ActorsWalkToAPointAndStopThere)
         RunSeconds(2.0f);
         EXPECT_THAT(actor.Object().Position(), IsNear(target, walk.Tolerance));
         EXPECT_NEAR(actor.Object().Position().y, target.y, 0.03f);
+    }
+}
+
+TEST_F(CharacterTest, AnActorPutOnTheGroundStandsOnSolidGroundAndNeverOnItself)
+{
+    BoxCollider& pickup = AddBlock({5.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    pickup.SetTrigger(true);
+    BoxCollider& pond = AddBlock({10.0f, 0.25f, 0.0f}, {3.0f, 0.5f, 3.0f});
+    pond.SetTrigger(true);
+    pond.Object().SetLayer(Layer::Water);
+    AddBlock({15.0f, 0.2f, 0.0f}, {3.0f, 0.4f, 3.0f});
+
+    struct Case {
+        Vec3 Ground;
+        /// Without simple movement, an actor has a capsule of its own in the way of the ray.
+        bool IsNpc;
+    };
+    int id = 900;
+    for (const Case& place :
+         {Case{{5.0f, 0.0f, 0.0f}, true}, {{10.0f, 0.0f, 0.0f}, true}, {{15.0f, 0.4f, 0.0f}, false}}) {
+        SCOPED_TRACE(place.Ground.x);
+        Pools::Actors().Create({.ID = ++id,
+                                .Skin = 1,
+                                .Position = place.Ground + Axis::Up * 3.0f,
+                                .FindHeight = true,
+                                .CustomMovement = place.IsNpc});
+        Entities::Actor& actor = *Pools::Actors().Get(id);
+        EXPECT_NEAR(actor.Object().Position().y, place.Ground.y, 0.03f);
+
+        ASSERT_TRUE(RunUntil([&] { return actor.IsCharacterStarted(); }));
+        RunSeconds(1.0f);
+        actor.Start(actor.SetPosition(place.Ground, true));
+        EXPECT_NEAR(actor.Object().Position().y, place.Ground.y, 0.03f);
     }
 }
 
