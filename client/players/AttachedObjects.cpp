@@ -31,6 +31,11 @@ PlayerAttachedObject* AttachedObjects::Get(int index) const
     return slot == m_Slots.end() ? nullptr : slot->second.Object.Get();
 }
 
+void AttachedObjects::ForgetWorn()
+{
+    std::erase_if(m_Slots, [](const auto& slot) { return slot.second.Filling.IsDone(); });
+}
+
 Routine AttachedObjects::Fill(Slot* slot, AttachedObjectParams params)
 {
     co_await Wait::Until([this] { return m_Wearer.IsCharacterStarted(); });

@@ -20,7 +20,9 @@ public:
     void Update(bool isCreate, const Entities::AttachedObjectParams& params);
     /// Null for an empty slot.
     Entities::PlayerAttachedObject* Get(int index) const;
-    /// For when the body has gone, and the objects with it.
+    /// For when the body has gone, and the objects with it. A slot that still waits for a body waits for the next one.
+    void ForgetWorn();
+    /// For when the server that asked for them has gone: nothing waits any more.
     void Clear() { m_Slots.clear(); }
 
 private:

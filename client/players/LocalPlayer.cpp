@@ -164,6 +164,7 @@ void LocalPlayer::Despawn()
     ++m_Despawns;
     m_IsSpectating = false;
     AbandonTeleports();
+    ClearAttachedObjects();
     Object().SetActive(false);
 }
 

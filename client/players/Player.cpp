@@ -190,9 +190,9 @@ void Player::OnDisable()
 {
     Actor::OnDisable();
 
-    // None of this may reach the next spawn.
+    // None of this may reach the next spawn, but what the server hung on a body that never came waits for the next.
     m_Weapon.Reset();
-    m_AttachedObjects.Clear();
+    m_AttachedObjects.ForgetWorn();
     m_ActiveWaterObjects.clear();
     m_NetworkUpdate = true;
 }

@@ -105,6 +105,8 @@ public:
 protected:
     void OnAwake() override;
     bool CanRespawn() const override { return true; }
+    /// Also those that still wait for a body, which belong to the server that sent them.
+    void ClearAttachedObjects() { m_AttachedObjects.Clear(); }
 
     /// The last record of each kind: sent by the local player, received by a remote one.
     Network::OnFootSyncData m_LastOnFootSyncData;

@@ -1,5 +1,10 @@
+#include "client/core/Game.h"
 #include "client/core/pools/ObjectPool.h"
+#include "client/core/pools/PlayerPool.h"
 #include "client/core/pools/VehiclePool.h"
+#include "client/world/definitions/PedDefinition.h"
+#include "engine/assets/JsonAsset.h"
+#include "tests/client/players/RigFixture.h"
 #include "tests/client/vehicles/VehicleFixture.h"
 #include "tests/support/Matchers.h"
 
@@ -27,6 +32,39 @@ TEST_F(AttachmentTest, AnObjectWaitsForItsVehicleRidesOnItAndFindsItAgainWhenItI
     Pools::Vehicles().Create({.ID = id, .Model = Fleet::Saloon.Id, .Position = {1010, 1, 0}, .Health = 1000.0f});
     EXPECT_TRUE(RunUntil([&] { return rides(id); }));
     EXPECT_THAT(m_Log.Failures(), testing::IsEmpty());
+}
+
+using PlayerAttachmentTest = RigFixture;
+
+TEST_F(PlayerAttachmentTest, AnObjectWaitsForABodyThroughAStreamOutButNotIntoTheNextConnection)
+{
+    constexpr int Hat = 1500;
+    Define(Hat, Square, "");
+    // A model that nobody wears yet takes a while to load.
+    constexpr int Student = 2;
+    auto student = std::make_unique<Definitions::PedDefinition>();
+    student->Parse(JsonAsset(R"({"model": "student", "textures": ""})").Root());
+    Definitions::DefinitionDatabase::Add(Student, std::move(student));
+    const Entities::AttachedObjectParams hat{.Index = 3, .Model = Hat, .BoneIndex = 2};
+    Pools::Players().Create(50, "Bob");
+    Players::RemotePlayer& bob = *Pools::Players().GetRemote(50);
+
+    bob.Spawn(0, Student, {5, 0, 0}, 0.0f, 0, 0, true);
+    bob.UpdateAttachedObject(true, hat);
+    ASSERT_FALSE(bob.IsCharacterStarted());
+    bob.Remove(false);
+    RunFrames(2);
+    bob.Spawn(0, Student, {5, 0, 0}, 0.0f, 0, 0, true);
+    ASSERT_TRUE(RunUntil([&] { return bob.GetAttachedObject(3) != nullptr; }));
+    EXPECT_TRUE(bob.GetAttachedObject(3)->Object().IsUnder(bob.Object()));
+
+    Game::OnReset.Raise();
+    Local().UpdateAttachedObject(true, hat);
+    Game::OnReset.Raise();
+    Local().RequestSpawn();
+    ASSERT_TRUE(RunUntil([] { return Local().IsCharacterStarted(); }));
+    RunFrames(2);
+    EXPECT_EQ(Local().GetAttachedObject(3), nullptr);
 }
 
 } // namespace
