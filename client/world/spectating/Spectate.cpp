@@ -120,8 +120,11 @@ void Spectate::OnTargetDestroyed()
 Routine Spectate::LoadSurroundings()
 {
     m_LoadingStatus = Loading;
+    // This component drops its own waits unresumed. One that someone else called off, by taking the target off the
+    // stream, stays Loading until the server names a target again, rather than put back at once what was taken away.
     const bool wasCancelled = co_await WorldStream::WaitForCollisionLoaded(&m_Target->Object());
-    m_LoadingStatus = wasCancelled ? None : Loaded;
+    if (!wasCancelled)
+        m_LoadingStatus = Loaded;
 }
 
 } // namespace Quarro

@@ -22,7 +22,8 @@ public:
     static Spectate* Find();
     static Spectate& FindOrAdd();
 
-    /// An id that is not in its pool yet is looked for every frame.
+    /// An id that is not in its pool yet is looked for every frame. A load that was called off elsewhere stays Loading
+    /// until the next call.
     void SetTarget(SpectateType type, std::uint16_t targetID);
     SpectateLoadingStatus LoadingStatus() const { return m_LoadingStatus; }
     /// Lets go at once, so that the camera is free in this same frame.
