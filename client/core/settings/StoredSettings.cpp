@@ -12,14 +12,21 @@ struct Entry {
 };
 
 /// Stored as 1 or 0.
-constexpr Entry<bool> Switches[] = {
-    {"Settings.CustomEnabled", &SettingValues::CustomEnabled},
-    {"Settings.VSync", &SettingValues::VSync},
-    {"Settings.PostProcessing", &SettingValues::PostProcessing},
-    {"Settings.UseJoystick", &SettingValues::UseJoystick},
-    {"Settings.UseNativeKeyboard", &SettingValues::UseNativeKeyboard},
-    {"Settings.UseRemoteWebView", &SettingValues::UseRemoteWebView},
-    {DevelopmentModeKey, &SettingValues::UseDevelopmentMode},
+struct Switch {
+    const char* Key;
+    bool SettingValues::* Value;
+    /// Whether it reads as on only for 1. The others are counts, on for anything but 0.
+    bool IsOnlyOne;
+};
+
+constexpr Switch Switches[] = {
+    {"Settings.CustomEnabled", &SettingValues::CustomEnabled, true},
+    {"Settings.VSync", &SettingValues::VSync, false},
+    {"Settings.PostProcessing", &SettingValues::PostProcessing, true},
+    {"Settings.UseJoystick", &SettingValues::UseJoystick, false},
+    {"Settings.UseNativeKeyboard", &SettingValues::UseNativeKeyboard, false},
+    {"Settings.UseRemoteWebView", &SettingValues::UseRemoteWebView, false},
+    {DevelopmentModeKey, &SettingValues::UseDevelopmentMode, true},
 };
 
 constexpr Entry<int> Integers[] = {
@@ -50,8 +57,10 @@ constexpr float MaxDrawDistance = SettingValues::MaxDrawDistance;
 SettingValues Read(const Preferences& store)
 {
     SettingValues values;
-    for (const auto& [key, value] : Switches)
-        values.*value = store.GetInt(key, values.*value ? 1 : 0) == 1;
+    for (const auto& [key, value, isOnlyOne] : Switches) {
+        const int stored = store.GetInt(key, values.*value ? 1 : 0);
+        values.*value = isOnlyOne ? stored == 1 : stored != 0;
+    }
     for (const auto& [key, value] : Integers)
         values.*value = store.GetInt(key, values.*value);
     for (const auto& [key, value] : Shares)
@@ -64,8 +73,8 @@ SettingValues Read(const Preferences& store)
 
 void Write(const SettingValues& values, Preferences& store)
 {
-    for (const auto& [key, value] : Switches)
-        store.SetInt(key, values.*value ? 1 : 0);
+    for (const Switch& flag : Switches)
+        store.SetInt(flag.Key, values.*flag.Value ? 1 : 0);
     for (const auto& [key, value] : Integers)
         store.SetInt(key, values.*value);
     for (const auto& [key, value] : Shares)

@@ -83,6 +83,20 @@ TEST_F(SettingsTest, CustomValuesAreAppliedMirroredAndKept)
     EXPECT_EQ(Mirrored(), expected);
 }
 
+TEST_F(SettingsTest, AStoredCountIsOnUnlessZeroButASwitchOnlyForOne)
+{
+    for (const char* key :
+         {"Settings.CustomEnabled", "Settings.VSync", "Settings.PostProcessing", "Settings.UseJoystick",
+          "Settings.UseNativeKeyboard", "Settings.UseRemoteWebView", "Settings.UseDevelopmentMode"})
+        m_Store.SetInt(key, 2);
+    Settings::Load();
+    const std::string mirrored = Mirrored();
+    EXPECT_THAT(mirrored, HasSubstr("customEnabled: false,"));
+    EXPECT_THAT(mirrored, HasSubstr("postProcessing: false,"));
+    EXPECT_THAT(mirrored, HasSubstr("vSync: true,useJoystick: true,useNativeKeyboard: true,customInterfaces: true,"));
+    EXPECT_FALSE(Settings::Current().UseDevelopmentMode);
+}
+
 TEST_F(SettingsTest, PresetsOverruleThePagesValues)
 {
     std::vector<int> capacities;
