@@ -158,7 +158,10 @@ void VehicleHingePart::ShowRigidPart(bool isShown) const
 
 void VehicleHingePart::OnDestroy()
 {
-    if (m_HingeObject)
+    // As when it shuts, so that the vehicle is left with no body of it that swings on.
+    if (IsOpen())
+        RemoveHingeJoint();
+    else if (m_HingeObject)
         m_HingeObject->Destroy();
 }
 

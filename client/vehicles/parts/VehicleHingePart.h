@@ -28,6 +28,7 @@ public:
     /// How far it is open, in degrees.
     float Swing() const;
 
+    /// An open one is shut first, with its sound.
     void OnDestroy() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/sound/SoundSystem.h"
 #include "tests/client/vehicles/VehicleFixture.h"
 
 namespace Quarro::Testing {
@@ -35,6 +36,8 @@ TEST_F(VehiclePartsTest, SeatsAreMirroredAndLinkedToTheirDoors)
 
 TEST_F(VehiclePartsTest, ADoorSwingsOutAndIsFoldedBackWhenShutOrTornOff)
 {
+    // So that a sound lasts as long as its clip.
+    const SoundSystem sound{SoundOutput::None};
     Automobile& car = Spawn(Fleet::Saloon);
     ASSERT_TRUE(RunUntil([&] { return car.Physics().IsSleeping(); }));
     const Vec3 parked = car.Object().Position();
@@ -63,6 +66,16 @@ TEST_F(VehiclePartsTest, ADoorSwingsOutAndIsFoldedBackWhenShutOrTornOff)
     car.Physics().AttachedBodies.at(0)->AddForce(Axis::Down * 50000.0f);
     EXPECT_TRUE(RunUntil([&] { return !car.Doors.at(0)->IsOpen(); }, 1.0f));
     EXPECT_THAT(car.Physics().AttachedBodies, testing::IsEmpty());
+
+    SceneObject& frame = car.Doors.at(2)->Object();
+    car.Doors.at(2)->Open(50.0f);
+    RunSeconds(0.3f);
+    car.Doors.at(2)->Destroy();
+    RunFrames();
+    EXPECT_THAT(car.Physics().AttachedBodies, testing::IsEmpty());
+    EXPECT_TRUE(frame.GetComponentInTree<MeshRenderer>()->IsEnabled());
+    EXPECT_THAT(frame.GetComponents<AudioSource>(),
+                testing::Contains(testing::Property(&AudioSource::Clip, VehicleManager::DoorCloseAudioClip())));
 
     car.Doors.at(1)->Open(50.0f);
     const Handle<RigidBody> swinging = car.Physics().AttachedBodies.at(0);
