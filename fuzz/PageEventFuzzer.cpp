@@ -18,6 +18,8 @@ namespace {
 constexpr float FrameSeconds = 0.03f;
 constexpr int MostArguments = 6;
 constexpr std::size_t LongestText = 64;
+/// A long input is more often a long message, such as a seed's, than a long stream of events.
+constexpr int MostEvents = 256;
 
 constexpr const char* SoundSettings = R"({"updateChannel": "main", "customEnabled": true, "graphicsQuality": 2,
     "maxFPS": 60, "drawDistance": 50, "resolution": 50, "texturesQuality": 0, "shadowsQuality": 2, "antiAliasing": 3,
@@ -110,10 +112,14 @@ void Fuzz(FuzzedDataProvider input)
 {
     // Unlike a static, this ends before the statics that the game and its libraries make while it runs.
     thread_local PlayedGame game;
-    while (input.remaining_bytes() > 0) {
-        const bool isGarbage = input.ConsumeIntegralInRange(0, 31) == 1;
-        game.Page().Receive(isGarbage ? R"(["event",)" + input.ConsumeRandomLengthString(LongestText)
-                                      : ArbitraryEvent(input, game.Page()));
+    for (int events = 0; input.remaining_bytes() > 0 && events < MostEvents; ++events) {
+        const int kind = input.ConsumeIntegralInRange(0, 31);
+        if (kind == 1)
+            game.Page().Receive(R"(["event",)" + input.ConsumeRandomLengthString(LongestText));
+        else if (kind == 2)
+            game.Page().Receive(input.ConsumeRandomLengthString());
+        else
+            game.Page().Receive(ArbitraryEvent(input, game.Page()));
     }
     game.Tick();
     // A job still queued is held only by the workers' own memory, which the leak check cannot see into.

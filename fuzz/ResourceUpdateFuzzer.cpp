@@ -8,6 +8,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Quarro::Testing {
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int MostPathPieces = 4;
 constexpr int MostEntries = 4;
+/// Far more than `ArbitraryArchive` makes of its few short entries.
+constexpr std::uintmax_t LongestArchiveMade = 4096;
 
 /// Made of the pieces that paths go wrong by. Should one get through, it still stays inside `yard`.
 std::string ArbitraryPath(FuzzedDataProvider& input, const fs::path& yard)
@@ -83,12 +86,15 @@ void Fuzz(FuzzedDataProvider input)
     const fs::path resources = yard / "1/2/3/4/5/6/Assets";
     Files::Write(resources / "resources_version.txt", "0");
 
+    // The lists give no file more than a few bytes, and what this writes for a download is a piece of the input or a
+    // small archive, so only an archive that inflates could leave more.
+    const std::uintmax_t longest = std::max<std::uintmax_t>(input.remaining_bytes(), LongestArchiveMade);
     Update(input, yard.Path(), resources);
 
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(yard.Path())) {
         const std::string path = entry.path().string() + "/";
         const bool isOurs = path.starts_with(resources.string() + "/") || resources.string().starts_with(path);
-        if (!isOurs || entry.is_symlink())
+        if (!isOurs || entry.is_symlink() || (entry.is_regular_file() && entry.file_size() > longest))
             std::abort();
     }
     if (Files::Read(resources / "resources_version.txt") != "0")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/JsonObject.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -8,8 +10,9 @@
 
 namespace Quarro {
 
-/// Objects keep their members in document order. Include <nlohmann/json.hpp> where values are read or built.
-using Json = nlohmann::ordered_json;
+/// Objects keep their members in document order, and a large one reads in a time in proportion to its size. Include
+/// <nlohmann/json.hpp> where values are read or built.
+using Json = nlohmann::basic_json<JsonObject>;
 
 /// Throws on text that is not JSON, or is nested too deeply to be walked safely.
 Json ParseJson(std::string_view text);

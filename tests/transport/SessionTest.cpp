@@ -162,6 +162,25 @@ TEST_F(Session, StrangersAndReservedIdsDoNotReachTheApplication)
     EXPECT_THAT(TakeIds(Server), ElementsAre());
 }
 
+TEST_F(Session, NewsAboutTheConnectionBehindATimeDoesNotReachTheApplication)
+{
+    Establish();
+    ServerSends(FromHex("1B 0000000000000000 16"));
+    for (const std::uint8_t id : {16, 17, 18, 20, 21, 22, 23, 24, 25, 26})
+        ServerSends({MessageId::Timestamp, 0, 0, 0, 0, 0, 0, 0, 1, id});
+    ServerSends(FromHex("1B 0000000000000002 cf 05"));
+    ServerSends(FromHex("1B 00000000"));
+    Pass(100ms);
+
+    std::vector<std::vector<std::uint8_t>> delivered;
+    for (const Message& message : std::exchange(Client.Produced().Messages, {}))
+        delivered.emplace_back(message.Data.begin(), message.Data.end());
+    ASSERT_EQ(delivered.size(), 2);
+    EXPECT_THAT(std::vector(delivered[0].begin() + 9, delivered[0].end()), ElementsAre(0xcf, 0x05));
+    EXPECT_THAT(delivered[1], ElementsAre(0x1b, 0, 0, 0, 0));
+    EXPECT_TRUE(ClientSends({200}));
+}
+
 TEST_F(Session, AClientThatSpeaksBeforeAskingIsBannedForTenSeconds)
 {
     Server.Receive(ClientAddress, Handshake::OpenRequest2{.Mtu = 1492, .ClientGuid = 9}.Write(), Now);

@@ -10,9 +10,20 @@ constexpr Millis SilenceTimeout{10'000};
 /// Only an unacknowledged message can reveal a dead peer, so a quiet connection makes one this often.
 constexpr Millis KeepAliveInterval{5000};
 
+/// Where the id of a message stands behind a time: after the time's id and its eight bytes.
+constexpr std::size_t TimedIdAt = 9;
+
 bool IsForApplication(std::uint8_t id)
 {
     return id >= MessageId::Timestamp || id == MessageId::ReceiptAcknowledged || id == MessageId::ReceiptLost;
+}
+
+/// The ids below the application's are news about the connection, which only this end makes. From the peer, one behind
+/// a time would still read as news, since the application looks behind the time for the id.
+bool IsForApplication(ByteView message)
+{
+    const bool isTimed = message.front() == MessageId::Timestamp && message.size() > TimedIdAt;
+    return IsForApplication(message.front()) && (!isTimed || IsForApplication(message[TimedIdAt]));
 }
 
 } // namespace
@@ -41,7 +52,7 @@ void Connection::Handle(MessageBytes&& message, Millis now)
         OnPong(message, now);
     } else if (id == MessageId::Disconnected) {
         End(Ending::Closed);
-    } else if (IsForApplication(id) && m_State != State::Closing) {
+    } else if (IsForApplication(message) && m_State != State::Closing) {
         if (id == MessageId::Timestamp)
             ShiftTimestamp(message);
         m_Output.Messages.push_back({m_Peer, std::move(message)});

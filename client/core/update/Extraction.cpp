@@ -20,6 +20,15 @@ std::set<std::string> FindArchives(const fs::path& folder)
     return archives;
 }
 
+/// The state files are not among them: the list never names those.
+ZipArchive::ListedSizes SizesOf(const ResourceList& list)
+{
+    ZipArchive::ListedSizes sizes;
+    for (const ResourceInfo& file : list.Files)
+        sizes.emplace(file.Path, file.Size);
+    return sizes;
+}
+
 } // namespace
 
 std::optional<ResourceFailure> ExtractArchives(const fs::path& folder, const ResourceList& list, WorkProgress& progress)
@@ -27,11 +36,12 @@ std::optional<ResourceFailure> ExtractArchives(const fs::path& folder, const Res
     std::string current;
     try {
         const std::set<std::string> archives = FindArchives(folder);
+        const ZipArchive::ListedSizes sizes = SizesOf(list);
         std::set<std::string> written;
         std::size_t done = 0;
         for (const std::string& archive : archives) {
             current = archive;
-            for (std::string& path : ZipArchive(folder / archive).ExtractTo(folder, progress))
+            for (std::string& path : ZipArchive(folder / archive).ExtractTo(folder, sizes, progress))
                 written.insert(std::move(path));
             fs::remove(folder / archive);
             progress.Report(++done, archives.size());

@@ -1,12 +1,12 @@
 #include "client/core/update/ZipArchive.h"
 
-#include "client/core/update/InstalledResources.h"
 #include "client/core/update/ResourceList.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <stdexcept>
@@ -54,38 +54,59 @@ ZipArchive::ZipArchive(const std::filesystem::path& file) : m_Zip(Open(file), zi
     }
 }
 
-std::vector<std::string> ZipArchive::ExtractTo(const std::filesystem::path& folder, const WorkProgress& progress) const
+std::vector<std::string> ZipArchive::ExtractTo(const std::filesystem::path& folder, const ListedSizes& sizes,
+                                               const WorkProgress& progress) const
 {
     std::vector<std::string> written;
-    for (std::size_t index = 0; index < m_Paths.size(); ++index) {
-        const std::string& path = m_Paths[index];
-        const std::filesystem::path target = folder / path;
-        std::filesystem::create_directories(target.parent_path());
+    try {
+        for (std::size_t index = 0; index < m_Paths.size(); ++index) {
+            const std::string& path = m_Paths[index];
+            const auto listed = sizes.find(path);
+            const bool isFolder = path.ends_with('/') || path == ".";
+            if (listed == sizes.end() || isFolder)
+                continue;
 
-        const bool isFolder = path.ends_with('/') || path == ".";
-        if (!isFolder && !InstalledResources::IsStateFile(path)) {
-            ExtractFile(index, target, progress);
+            const std::filesystem::path target = folder / path;
+            std::filesystem::create_directories(target.parent_path());
             written.push_back(path);
+            ExtractFile(index, target, listed->second, progress);
         }
+    } catch (const std::exception&) {
+        // The update does not record its version, so the next one fetches the archive again.
+        for (const std::string& path : written) {
+            std::error_code ignored;
+            std::filesystem::remove(folder / path, ignored);
+        }
+        throw;
     }
     return written;
 }
 
-void ZipArchive::ExtractFile(std::uint64_t index, const std::filesystem::path& target,
+void ZipArchive::ExtractFile(std::uint64_t index, const std::filesystem::path& target, std::int64_t size,
                              const WorkProgress& progress) const
 {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(m_Zip.get(), index, 0), zip_fclose);
     if (!entry)
         throw std::runtime_error(zip_strerror(m_Zip.get()));
 
-    // Reads until nothing comes, since only a read past the end checks the CRC.
+    // Reads until nothing comes, since only a read past the end checks the CRC; but never more than one byte beyond
+    // the listed size, for a small archive can hold an entry of gigabytes.
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
     const auto piece = std::make_unique_for_overwrite<char[]>(PieceBytes);
-    for (zip_int64_t size = 0; file && (size = zip_fread(entry.get(), piece.get(), PieceBytes)) != 0;) {
-        if (size < 0)
+    std::int64_t left = size;
+    while (file) {
+        const std::int64_t asked = std::min(static_cast<std::int64_t>(PieceBytes), left + 1);
+        const zip_int64_t read = zip_fread(entry.get(), piece.get(), static_cast<zip_uint64_t>(asked));
+        if (read == 0)
+            break;
+        if (read < 0)
             throw std::runtime_error(zip_file_strerror(entry.get()));
+        if (read > left)
+            throw std::runtime_error(
+                fmt::format("{} is longer than the {} bytes that the list gives it", m_Paths[index], size));
         progress.ThrowIfCancelled();
-        file.write(piece.get(), size);
+        file.write(piece.get(), read);
+        left -= read;
     }
 
     file.close();

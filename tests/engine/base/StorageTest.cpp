@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -60,6 +61,40 @@ TEST(Json, RefusesNestingThatWouldOverflowTheStack)
 {
     EXPECT_FALSE(TryParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
     EXPECT_TRUE(TryParseJson("\"\\\"" + std::string(1000, '[') + '"'));
+}
+
+/// A large object is read and searched through an index of its keys, a small one without.
+TEST(Json, ObjectsOfAnySizeKeepTheirMembersInDocumentOrder)
+{
+    for (const int count : {3, 100'000}) {
+        SCOPED_TRACE(count);
+        std::string text = "{";
+        for (int member = 0; member < count; ++member)
+            text += fmt::format("\"{:06}\":{},", count - member, member);
+        Json document = ParseJson(text + fmt::format("\"{:06}\":\"again\"}}", count));
+
+        ASSERT_EQ(document.size(), count);
+        EXPECT_EQ(document.begin().key(), fmt::format("{:06}", count));
+        EXPECT_EQ(document.begin().value(), "again");
+        EXPECT_EQ(std::prev(document.end()).key(), "000001");
+        EXPECT_EQ(document.at(std::string_view("000002")), count - 2);
+        EXPECT_TRUE(document.contains("000001"));
+        EXPECT_FALSE(document.contains("000000"));
+
+        EXPECT_EQ(document.erase("000002"), 1);
+        EXPECT_FALSE(document.contains("000002"));
+        EXPECT_EQ(document.at("000001"), count - 1);
+        EXPECT_EQ(std::prev(document.end()).key(), "000001");
+
+        Json copy = document;
+        copy["added"] = true;
+        EXPECT_EQ(std::prev(copy.end()).key(), "added");
+        EXPECT_FALSE(document.contains("added"));
+        EXPECT_NE(copy, document);
+        copy.erase("added");
+        EXPECT_EQ(copy, document);
+    }
+    EXPECT_NE(ParseJson(R"({"a": 1, "b": 2})"), ParseJson(R"({"b": 2, "a": 1})"));
 }
 
 TEST(Text, DecodesUtf8AndReplacesWhatIsMalformed)

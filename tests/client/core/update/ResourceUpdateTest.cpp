@@ -240,6 +240,26 @@ TEST_F(ResourceUpdateTest, FailsOnAnArchiveThatIsHostileDamagedOrNotAsListed)
     EXPECT_FALSE(fs::exists(m_Folder / "escaped") || fs::exists(m_Folder / "data/escaped"));
 }
 
+TEST_F(ResourceUpdateTest, WritesNoMoreOfAnEntryThanItsListedSizeAndNothingOfOneUnlisted)
+{
+    // Some seventy kilobytes that inflate to sixteen megabytes.
+    const std::string zeros(16 << 20, '\0');
+    m_Host.AddArchive("pack.zip", {{"first", "kept"}, {"packed", "zero"}},
+                      Sandbox::ZipArchive({{"first", "kept"}, {"packed", zeros}}));
+    EXPECT_FALSE(Run());
+    EXPECT_THAT(m_Page->Scripts.back(),
+                HasSubstr("onFailed('pack.zip', 'packed is longer than the 4 bytes that the list gives it')"));
+    EXPECT_FALSE(fs::exists(m_Resources / "packed"));
+    EXPECT_FALSE(fs::exists(m_Resources / "first"));
+
+    m_Host.FileList.clear();
+    m_Host.ArchiveList.clear();
+    m_Host.AddArchive("pack.zip", {{"packed", "zero"}}, Sandbox::ZipArchive({{"packed", "zero"}, {"unlisted", zeros}}));
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(Files::Read(m_Resources / "packed"), "zero");
+    EXPECT_FALSE(fs::exists(m_Resources / "unlisted"));
+}
+
 TEST_F(ResourceUpdateTest, NeitherSweepsNorWritesThroughASymbolicLink)
 {
     const FileSet outside{{"listed", "mine"}, {"unlisted", "mine"}};
