@@ -107,7 +107,9 @@ void Settings::SaveControls(const std::string& json)
 
 void Settings::ActivateDevelopmentMode()
 {
+    // The page promises it for good: stored at once, it outlasts a game that does not end cleanly.
     Preferences::Get().SetInt(StoredSettings::DevelopmentModeKey, 1);
+    Preferences::Get().Flush();
     Edit().UseDevelopmentMode = true;
 }
 

@@ -170,7 +170,8 @@ inline constexpr std::array Places{
     Place{"harbour", {{100.0f, QuayHeight, 95.0f}, 180}},
     Place{"beach", {{-250.0f, 2.0f, 62.0f}, 180}},
     Place{"hill", {HillTop + Vec3(0, 0, -14), 180}},
-    Place{"runway", {RunwayStart + Vec3(25, 0, -8), 60}},
+    // On the parked aeroplane's left, the pilot's side: the entering key takes whichever front seat is nearer.
+    Place{"runway", {AeroplaneStand.Position + Vec3(0, 0, 8), 120}},
 };
 
 } // namespace Quarro::Sandbox::Layout

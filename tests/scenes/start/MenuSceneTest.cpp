@@ -64,6 +64,25 @@ TEST_F(DesktopScene, ANewcomerDownloadsChangesASettingAndFindsItAllThereNextTime
     Client().WaitForText("#nickname", "Alice_7");
 }
 
+TEST_F(MenuScene, TheSettingsShowAPresetAtTheFirstClickAndKeepDevelopmentModeForGood)
+{
+    Launch().Click("#confirm");
+    Client().WaitForMenu();
+    Client().Click("#welcome-settings");
+    Client().WaitForText("#setting-drawDistance b", "200 m");
+    Client().Click("#setting-graphicsQuality button:last-child");
+    Client().WaitForText("#setting-graphicsQuality .chosen", "Highest");
+    EXPECT_EQ(Client().TextOf("#setting-drawDistance b"), "500 m");
+    Client().TakePicture("settings-highest");
+
+    Client().Click("[data-page=settings] header button:last-child");
+    Client().Click("#setting-isDevelopment button");
+    Client().WaitFor([&] { return Settings::Current().UseDevelopmentMode; }, "development mode");
+    EXPECT_THAT(Files::Read(m_Launch.DataFolder / "Preferences.json"), HasSubstr(R"("Settings.UseDevelopmentMode": 1)"))
+        << "it is in the file while the game runs";
+    Client().TakePicture("settings-development-mode");
+}
+
 TEST_F(MenuScene, PlayersChatAndSeeEachOtherInTheList)
 {
     GameClient& game = Join("Alice");

@@ -171,5 +171,28 @@ TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
     game.TakePicture("flying-aeroplane");
 }
 
+/// The town as a newcomer finds it, with the aeroplane parked at the runway.
+using ParkedAeroplaneScene = SceneFixture;
+
+TEST_F(ParkedAeroplaneScene, WhoeverGoesToTheRunwayBoardsTheParkedAeroplaneAtTheControlsAndRollsAway)
+{
+    GameClient& game = Join("Alice");
+    game.Say("/goto runway");
+    game.WaitForPage("interface('Hud').hasNearestVehicle");
+    game.Play(0.5f);
+    game.TakePicture("parked-aeroplane-arrival");
+    game.Tap(Key::F);
+    const Players::LocalPlayer& me = Pools::Players().LocalPlayer();
+    game.WaitFor([&] { return me.IsDriver(); }, "Alice at the controls");
+    game.WaitForPage("interface('Hud').isDriving");
+
+    const auto& plane = dynamic_cast<const Airplane&>(*me.Vehicle());
+    const Vec3 start = plane.Object().Position();
+    game.Press(Key::W);
+    game.WaitFor([&] { return glm::distance(plane.Object().Position(), start) > 5.0f; }, "it to roll");
+    game.TakePicture("parked-aeroplane-rolling");
+    game.Release(Key::W);
+}
+
 } // namespace
 } // namespace Quarro::Testing

@@ -3,6 +3,7 @@
 #include "client/core/settings/Settings.h"
 #include "client/interface/menu/ServerList.h"
 #include "client/network/NetworkClient.h"
+#include "engine/base/Files.h"
 #include "tests/client/core/RootFixture.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,8 @@ TEST_F(MenuTest, ShowsTheDevelopersServersToDevelopers)
 
     Configure(true);
     m_Page->Emit("ActivateDevelopmentMode");
+    EXPECT_THAT(Files::TryRead(m_Folder / "Preferences.json").value_or(""),
+                HasSubstr(R"("Settings.UseDevelopmentMode": 1)"));
     EXPECT_THAT(Open(), AllOf(HasSubstr(R"("L":{})"), HasSubstr("'T');window.App.isDevelopment = true;")));
 }
 
