@@ -59,18 +59,28 @@ private:
         float Value = 0.0f;
     };
 
+    /// A change that waits for the next frame.
+    struct HeldBackValue {
+        bool IsDriven = false;
+        std::size_t Channel = 0;
+        float Value = 0.0f;
+    };
+
     void Update();
     void Apply(const DeviceEvent& event);
     void Apply(const DrivenValue& driven);
     void Apply(const TouchEvent& touch);
     void ReleaseHardware();
     void Set(Channels& source, std::size_t channel, float value);
+    bool HoldsBack(std::size_t channel) const;
     void Move(std::size_t channel, float amount);
     float Value(std::size_t channel) const;
     Vec2 FromBottomLeft(Vec2 position) const;
 
     Window& m_Window;
     std::vector<std::variant<DeviceEvent, DrivenValue>> m_Pending;
+    /// Releases of controls that went down in the same frame, and whatever followed them on those channels.
+    std::vector<HeldBackValue> m_HeldBack;
     Channels m_Hardware{};
     Channels m_Driven{};
     /// The frame's movements while they are still being added up.
