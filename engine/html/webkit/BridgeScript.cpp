@@ -65,6 +65,13 @@ constexpr std::string_view Installer = R"js((password) => {
     window.addEventListener('focusin', checkFocus, true);
     window.addEventListener('focusout', () => setTimeout(checkFocus), true);
 
+    // The game holds back a click until the page has taken the keys before it, and a key until it has taken the clicks
+    // and touches before it: the browser queues each kind apart.
+    const lanes = { keydown: 'keys', keyup: 'keys', mousedown: 'mouse', mouseup: 'mouse', touchstart: 'touch',
+                    touchend: 'touch', touchcancel: 'touch' };
+    for (const [kind, lane] of Object.entries(lanes))
+        window.addEventListener(kind, (event) => event.isTrusted && post('input', lane), true);
+
     // The browser would wait for ever for its menu to close, and take no mouse input meanwhile.
     window.addEventListener('contextmenu', (event) => event.preventDefault(), true);
     window.addEventListener('error', (event) => report(event.message, `${event.filename}:${event.lineno}`));

@@ -18,11 +18,17 @@ std::string WithoutFragment(const char* address)
     return std::string(text.substr(0, text.find('#')));
 }
 
-void DispatchPending()
+/// What the bridge script posts whenever the page takes a key, a button or a touch.
+constexpr std::string_view InputTaken = R"(["input",")";
+
+void DispatchPending(PageInput* input = nullptr)
 {
     for (int count = 0; count < MaxDispatchesPerUpdate; ++count) {
         if (!g_main_context_iteration(nullptr, FALSE))
             break;
+        // The page may have taken what held the next event back.
+        if (input)
+            input->Flush();
     }
 }
 
@@ -87,7 +93,8 @@ void WebKitView::SendInput(const DeviceEvent& event)
 
 void WebKitView::Update()
 {
-    DispatchPending();
+    DispatchPending(&m_Input);
+    m_Input.Flush();
     m_Surface->AllowNextFrame();
     for (const std::function<void()>& report : std::exchange(m_Reports, {}))
         report();
@@ -126,8 +133,17 @@ void WebKitView::HandleMessage(WebKitJavascriptResult* message)
 {
     const GlibText text(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
     const std::string_view posted = text ? text.get() : "";
-    if (posted.starts_with(m_Password))
-        m_Reports.emplace_back([this, content = std::string(posted.substr(m_Password.size()))] { Receive(content); });
+    if (!posted.starts_with(m_Password))
+        return;
+
+    const std::string_view content = posted.substr(m_Password.size());
+    if (content.starts_with(InputTaken)) {
+        m_Input.Confirm(content.substr(InputTaken.size()));
+        return;
+    }
+    if (content.starts_with(R"(["ready")"))
+        m_Input.ForgetUnconfirmed();
+    m_Reports.emplace_back([this, content = std::string(content)] { Receive(content); });
 }
 
 std::string WebKitView::CurrentAddress() const
