@@ -145,6 +145,32 @@ TEST_F(MainControlsTest, TheClickThatClosesAMenuDoesNotFireButAHeldKeyWalksOn)
     EXPECT_TRUE(m_Controls.UI().Escape().IsPressed()) << "Escape must be able to close the chat";
 }
 
+TEST_F(MainControlsTest, AKeyThatWentDownWhileThePlayerTypedIsNeverTheGamesAfterwards)
+{
+    const InputAction& walk = m_Controls.OnFoot().MoveY();
+    Press(Key::W);
+    RunFrames();
+    m_Controls.SetGameplaySuspended(true);
+    Release(Key::W);
+    Press(Key::W);
+    Press(Key::F);
+    RunFrames();
+    m_Controls.SetGameplaySuspended(false);
+    RunFrames();
+    EXPECT_EQ(walk.ReadFloat(), 0.0f) << "the text field's W, still held after the field let go";
+    EXPECT_FALSE(m_Controls.Main().Action().IsPressed());
+
+    Press(Key::S);
+    RunFrames();
+    EXPECT_EQ(walk.ReadFloat(), -1.0f) << "a key that goes down afterwards is the game's";
+    Release(Key::S);
+    Release(Key::W);
+    RunFrames();
+    Press(Key::W);
+    RunFrames();
+    EXPECT_EQ(walk.ReadFloat(), 1.0f);
+}
+
 TEST_F(MainControlsTest, AReceiverAddedTwiceHearsEachNoticeOnce)
 {
     struct Receiver : IUIActions {
