@@ -3,14 +3,15 @@
 #include <glib.h>
 #include <wpe/wpe.h>
 
+#include <utility>
 #include <vector>
 
 namespace Quarro {
 namespace {
 
 constexpr double PixelsPerNotch = 60.0;
-/// A press on a disabled button reaches no script, and the page that was left confirms nothing any more. After this
-/// long without a word from the page the events that wait go on regardless.
+/// A page that has been left confirms nothing any more, and neither may a page whose scripts are stuck. After this long
+/// without a word from the page the events that wait go on regardless.
 constexpr std::int64_t LongestWait = G_TIME_SPAN_SECOND;
 
 std::uint32_t NowMilliseconds()
@@ -41,7 +42,8 @@ wpe_input_touch_event_type TouchType(TouchPhase phase)
 
 } // namespace
 
-PageInput::PageInput(wpe_view_backend* backend) : m_Backend(backend)
+PageInput::PageInput(wpe_view_backend* backend, std::function<void(const Vec2&)> askWherePressed)
+    : m_Backend(backend), m_AskWherePressed(std::move(askWherePressed))
 {
     wpe_view_backend_add_activity_state(m_Backend, wpe_view_activity_state_visible | wpe_view_activity_state_focused |
                                                        wpe_view_activity_state_in_window);
@@ -60,9 +62,9 @@ void PageInput::Send(const DeviceEvent& event)
 void PageInput::Confirm(std::string_view kind)
 {
     // The browser may make up a click of its own for a touch, and that confirms no touch.
-    const bool isAwaited = (m_UnconfirmedLane == Lane::Keys && kind.starts_with("keys\"")) ||
-                           (m_UnconfirmedLane == Lane::Mouse && kind.starts_with("mouse\"")) ||
-                           (m_UnconfirmedLane == Lane::Touch && kind.starts_with("touch\""));
+    const bool isAwaited = (m_UnconfirmedLane == Lane::Keys && kind == "keys") ||
+                           (m_UnconfirmedLane == Lane::Mouse && kind == "mouse") ||
+                           (m_UnconfirmedLane == Lane::Touch && kind == "touch");
     if (m_Unconfirmed > 0 && isAwaited) {
         --m_Unconfirmed;
         m_LastProgress = g_get_monotonic_time();
@@ -147,6 +149,7 @@ bool PageInput::Forward(const MouseButtonEvent& button)
         .modifiers = Modifiers(),
     };
     wpe_view_backend_dispatch_pointer_event(m_Backend, &event);
+    m_AskWherePressed(button.Position);
     return true;
 }
 

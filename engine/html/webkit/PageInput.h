@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -18,11 +19,12 @@ namespace Quarro {
 /// event of another queue that went before it has reached the page, as the bridge script reports.
 class PageInput {
 public:
-    explicit PageInput(wpe_view_backend* backend);
+    /// `askWherePressed` runs for each button press or release that goes to the page, at its place.
+    PageInput(wpe_view_backend* backend, std::function<void(const Vec2&)> askWherePressed);
 
     void Send(const DeviceEvent& event);
-    /// The page has taken one more of the keys, buttons or touches that were handed to it: `kind` is "keys", "mouse"
-    /// or "touch", followed by the rest of the bridge's message.
+    /// A frame of the page has taken one more of the keys, buttons or touches that were handed to it: `kind` is
+    /// "keys", "mouse" or "touch".
     void Confirm(std::string_view kind);
     /// A new page takes no notice of what went to the old one.
     void ForgetUnconfirmed();
@@ -47,6 +49,7 @@ private:
     std::uint32_t Modifiers() const { return m_HeldKeys | m_HeldButtons; }
 
     wpe_view_backend* m_Backend;
+    std::function<void(const Vec2&)> m_AskWherePressed;
     std::uint32_t m_HeldKeys = 0;
     std::uint32_t m_HeldButtons = 0;
     std::map<int, Vec2> m_Fingers;

@@ -4,6 +4,8 @@
 #include "engine/html/webkit/BridgeScript.h"
 #include "engine/html/webkit/WebContext.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace Quarro {
@@ -17,9 +19,6 @@ std::string WithoutFragment(const char* address)
     const std::string_view text = address ? address : "";
     return std::string(text.substr(0, text.find('#')));
 }
-
-/// What the bridge script posts whenever the page takes a key, a button or a touch.
-constexpr std::string_view InputTaken = R"(["input",")";
 
 void DispatchPending(PageInput* input = nullptr)
 {
@@ -41,7 +40,7 @@ std::unique_ptr<HtmlView> HtmlView::Create(const HtmlViewOptions& options)
 
 WebKitView::WebKitView(const HtmlViewOptions& options)
     : m_Surface(new PageSurface(options.Width, options.Height, options.FrameSeconds)),
-      m_Input(m_Surface->Backend()),
+      m_Input(m_Surface->Backend(), [this](const Vec2& position) { AskWherePressed(position); }),
       m_Context(CreateWebContext(options.StorageFolder, m_Files)),
       m_Content(webkit_user_content_manager_new()),
       m_Password(GlibText(g_uuid_string_random()).get())
@@ -104,6 +103,13 @@ void WebKitView::InstallBridge()
 {
     Connect<&WebKitView::HandleMessage>(m_Content.get(), "script-message-received::quarro", this);
     webkit_user_content_manager_register_script_message_handler(m_Content.get(), "quarro");
+    const std::string receipts = fmt::format("script-message-received::{}", InputReceiptHandler);
+    Connect<&WebKitView::HandleInputReceipt>(m_Content.get(), receipts.c_str(), this);
+    webkit_user_content_manager_register_script_message_handler(m_Content.get(), InputReceiptHandler);
+    const GlibHandle<WebKitUserScript, webkit_user_script_unref> receiptScript(
+        webkit_user_script_new(InputReceiptScript().c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(m_Content.get(), receiptScript.get());
 
     const GlibHandle<WebKitUserScript, webkit_user_script_unref> script(
         webkit_user_script_new(BridgeScript(m_Password).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -137,13 +143,21 @@ void WebKitView::HandleMessage(WebKitJavascriptResult* message)
         return;
 
     const std::string_view content = posted.substr(m_Password.size());
-    if (content.starts_with(InputTaken)) {
-        m_Input.Confirm(content.substr(InputTaken.size()));
-        return;
-    }
     if (content.starts_with(R"(["ready")"))
         m_Input.ForgetUnconfirmed();
     m_Reports.emplace_back([this, content = std::string(content)] { Receive(content); });
+}
+
+void WebKitView::HandleInputReceipt(WebKitJavascriptResult* message)
+{
+    const GlibText text(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
+    m_Input.Confirm(text ? text.get() : "");
+}
+
+void WebKitView::AskWherePressed(const Vec2& position)
+{
+    Execute(
+        fmt::format("window.quarro?.pressAt?.({}, {})", static_cast<int>(position.x), static_cast<int>(position.y)));
 }
 
 std::string WebKitView::CurrentAddress() const
