@@ -30,6 +30,8 @@ public:
     void ForgetUnconfirmed();
     /// Hands on whatever may go now. Call it often.
     void Flush();
+    /// Some of what was handed on has not reached the page yet.
+    bool IsAwaitingPage() const { return m_Unconfirmed > 0; }
 
 private:
     /// The browser's queues, and what goes straight through.

@@ -13,6 +13,8 @@ namespace {
 
 /// A page that floods the game with events must not stop its frames.
 constexpr int MaxDispatchesPerUpdate = 256;
+/// The most that a frame waits for the page to take the keys, clicks and touches on their way to it, in microseconds.
+constexpr std::int64_t LongestWaitForPage = 4 * G_TIME_SPAN_MILLISECOND;
 
 std::string WithoutFragment(const char* address)
 {
@@ -28,6 +30,24 @@ void DispatchPending(PageInput* input = nullptr)
         // The page may have taken what held the next event back.
         if (input)
             input->Flush();
+    }
+}
+
+/// The browser hands the page its next key only once it has heard that the page took the last, and it hears that only
+/// while it is let run. At ten frames a second that would make a slow typist of anyone, so while events are on their
+/// way a frame waits a moment for the page.
+void WaitForPage(PageInput& input)
+{
+    const std::int64_t end = g_get_monotonic_time() + LongestWaitForPage;
+    for (std::int64_t now = g_get_monotonic_time(); input.IsAwaitingPage() && now < end; now = g_get_monotonic_time()) {
+        const auto milliseconds =
+            static_cast<guint>((end - now + G_TIME_SPAN_MILLISECOND - 1) / G_TIME_SPAN_MILLISECOND);
+        const GlibHandle<GSource, g_source_unref> alarm(g_timeout_source_new(milliseconds));
+        g_source_set_callback(alarm.get(), [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+        g_source_attach(alarm.get(), nullptr);
+        g_main_context_iteration(nullptr, TRUE);
+        g_source_destroy(alarm.get());
+        input.Flush();
     }
 }
 
@@ -94,6 +114,7 @@ void WebKitView::Update()
 {
     DispatchPending(&m_Input);
     m_Input.Flush();
+    WaitForPage(m_Input);
     m_Surface->AllowNextFrame();
     for (const std::function<void()>& report : std::exchange(m_Reports, {}))
         report();
