@@ -32,7 +32,8 @@ public:
     /// Each frame starts by taking in what the window has reported since the last. The window outlives this.
     explicit InputDevices(Window& window);
 
-    /// Raised after each change, so that a press and its release within one frame are both seen.
+    /// Raised after each change, so that a release and a new press within one frame are both seen. A control that went
+    /// down and up again between two frames is down for the next frame, and comes up in the one after.
     Event<> OnChanged;
     /// Raised once a frame, after the last change.
     Event<> OnUpdated;
