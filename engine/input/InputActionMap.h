@@ -2,6 +2,7 @@
 
 #include "engine/input/InputAction.h"
 
+#include <bitset>
 #include <deque>
 #include <optional>
 #include <string>
@@ -38,12 +39,15 @@ public:
     bool IsEnabled() const { return m_Enabled; }
     void Enable();
     void Disable();
-    /// A second switch, for silencing the map a while without touching whether it is enabled.
+    /// A second switch, for silencing the map a while without touching whether it is enabled. A key that goes down
+    /// meanwhile is someone else's: the map takes no notice of it until it has been released.
     void SetSuspended(bool suspended);
 
 private:
     void Refresh();
+    void NoteKeysPressedWhileSuspended();
     Vec2 StrongestValue(const InputAction& action) const;
+    Vec2 Read(const InputBinding& binding) const;
 
     const InputDevices& m_Devices;
     const InputBindingFilter& m_Filter;
@@ -51,6 +55,7 @@ private:
     std::deque<InputAction> m_Actions;
     bool m_Enabled = false;
     bool m_Suspended = false;
+    std::bitset<InputChannel::Count> m_OthersKeys;
     Subscription m_DeviceChanges;
 };
 

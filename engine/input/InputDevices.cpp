@@ -35,6 +35,8 @@ void InputDevices::Update()
     for (std::size_t channel = InputChannel::MouseDeltaX; InputChannel::IsMovement(channel); ++channel)
         Set(m_Hardware, channel, 0.0f);
 
+    for (const HeldBackValue& change : std::exchange(m_HeldBack, {}))
+        Set(change.IsDriven ? m_Driven : m_Hardware, change.Channel, change.Value);
     for (const auto& change : std::exchange(m_Pending, {}))
         std::visit([this](const auto& each) { Apply(each); }, change);
 
@@ -130,14 +132,31 @@ void InputDevices::ReleaseHardware()
 
 void InputDevices::Set(Channels& source, std::size_t channel, float value)
 {
+    if (HoldsBack(channel)) {
+        m_HeldBack.push_back({&source == &m_Driven, channel, value});
+        return;
+    }
     if (source[channel] == value)
         return;
 
     const bool wasPressed = IsPressed({channel});
-    source[channel] = value;
-    if (IsPressed({channel}) != wasPressed)
+    const float previous = std::exchange(source[channel], value);
+    const bool isPressed = IsPressed({channel});
+    // A tap of a touchpad, or a touch shorter than a frame, goes down and up between two frames. Its release waits for
+    // the next frame, so that this one sees the press.
+    if (wasPressed && !isPressed && m_WentDown[channel] && !InputChannel::IsMovement(channel)) {
+        source[channel] = previous;
+        m_HeldBack.push_back({&source == &m_Driven, channel, value});
+        return;
+    }
+    if (isPressed != wasPressed)
         (wasPressed ? m_WentUp : m_WentDown).set(channel);
     OnChanged.Raise();
+}
+
+bool InputDevices::HoldsBack(std::size_t channel) const
+{
+    return std::ranges::find(m_HeldBack, channel, &HeldBackValue::Channel) != m_HeldBack.end();
 }
 
 void InputDevices::Move(std::size_t channel, float amount)

@@ -32,7 +32,8 @@ public:
     /// Each frame starts by taking in what the window has reported since the last. The window outlives this.
     explicit InputDevices(Window& window);
 
-    /// Raised after each change, so that a press and its release within one frame are both seen.
+    /// Raised after each change, so that a release and a new press within one frame are both seen. A control that went
+    /// down and up again between two frames is down for the next frame, and comes up in the one after.
     Event<> OnChanged;
     /// Raised once a frame, after the last change.
     Event<> OnUpdated;
@@ -59,18 +60,28 @@ private:
         float Value = 0.0f;
     };
 
+    /// A change that waits for the next frame.
+    struct HeldBackValue {
+        bool IsDriven = false;
+        std::size_t Channel = 0;
+        float Value = 0.0f;
+    };
+
     void Update();
     void Apply(const DeviceEvent& event);
     void Apply(const DrivenValue& driven);
     void Apply(const TouchEvent& touch);
     void ReleaseHardware();
     void Set(Channels& source, std::size_t channel, float value);
+    bool HoldsBack(std::size_t channel) const;
     void Move(std::size_t channel, float amount);
     float Value(std::size_t channel) const;
     Vec2 FromBottomLeft(Vec2 position) const;
 
     Window& m_Window;
     std::vector<std::variant<DeviceEvent, DrivenValue>> m_Pending;
+    /// Releases of controls that went down in the same frame, and whatever followed them on those channels.
+    std::vector<HeldBackValue> m_HeldBack;
     Channels m_Hardware{};
     Channels m_Driven{};
     /// The frame's movements while they are still being added up.

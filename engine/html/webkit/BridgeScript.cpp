@@ -65,6 +65,16 @@ constexpr std::string_view Installer = R"js((password) => {
     window.addEventListener('focusin', checkFocus, true);
     window.addEventListener('focusout', () => setTimeout(checkFocus), true);
 
+    // The browser tells no script of a press on a disabled control, so the game asks where each press lands, and
+    // that answer stands in for the press.
+    const receipts = window.webkit.messageHandlers.quarroInput;
+    Object.defineProperty(bridge, 'pressAt', {
+        value(x, y) {
+            if (document.elementFromPoint(x, y)?.matches(':disabled'))
+                receipts.postMessage('mouse');
+        },
+    });
+
     // The browser would wait for ever for its menu to close, and take no mouse input meanwhile.
     window.addEventListener('contextmenu', (event) => event.preventDefault(), true);
     window.addEventListener('error', (event) => report(event.message, `${event.filename}:${event.lineno}`));
@@ -79,7 +89,23 @@ constexpr std::string_view Installer = R"js((password) => {
     post('ready', '');
 })js";
 
+constexpr std::string_view Receipts = R"js((() => {
+    'use strict';
+    // The game holds back a click until the page has taken the keys before it, and a key until the page has taken the
+    // clicks and touches before it: the browser queues each kind apart.
+    const port = window.webkit.messageHandlers.quarroInput;
+    const lanes = { keydown: 'keys', keyup: 'keys', mousedown: 'mouse', mouseup: 'mouse', touchstart: 'touch',
+                    touchend: 'touch', touchcancel: 'touch' };
+    for (const [kind, lane] of Object.entries(lanes))
+        window.addEventListener(kind, (event) => event.isTrusted && port.postMessage(lane), true);
+})();)js";
+
 } // namespace
+
+std::string InputReceiptScript()
+{
+    return std::string(Receipts);
+}
 
 std::string BridgeScript(std::string_view password)
 {

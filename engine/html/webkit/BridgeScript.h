@@ -9,4 +9,11 @@ namespace Quarro {
 /// `password`: inner frames can post too, but only the top frame is given this script.
 std::string BridgeScript(std::string_view password);
 
+/// The name of the message handler that hears which of the game's keys, buttons and touches a frame has taken.
+inline constexpr const char* InputReceiptHandler = "quarroInput";
+
+/// The script, for every frame, that posts "keys", "mouse" or "touch" there whenever the frame takes one of those. It
+/// carries no password, so a frame can only make the game hand on its next events sooner, which gains it nothing.
+std::string InputReceiptScript();
+
 } // namespace Quarro

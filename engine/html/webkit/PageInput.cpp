@@ -3,12 +3,16 @@
 #include <glib.h>
 #include <wpe/wpe.h>
 
+#include <utility>
 #include <vector>
 
 namespace Quarro {
 namespace {
 
 constexpr double PixelsPerNotch = 60.0;
+/// A page that has been left confirms nothing any more, and neither may a page whose scripts are stuck. After this long
+/// without a word from the page the events that wait go on regardless.
+constexpr std::int64_t LongestWait = G_TIME_SPAN_SECOND;
 
 std::uint32_t NowMilliseconds()
 {
@@ -38,7 +42,8 @@ wpe_input_touch_event_type TouchType(TouchPhase phase)
 
 } // namespace
 
-PageInput::PageInput(wpe_view_backend* backend) : m_Backend(backend)
+PageInput::PageInput(wpe_view_backend* backend, std::function<void(const Vec2&)> askWherePressed)
+    : m_Backend(backend), m_AskWherePressed(std::move(askWherePressed))
 {
     wpe_view_backend_add_activity_state(m_Backend, wpe_view_activity_state_visible | wpe_view_activity_state_focused |
                                                        wpe_view_activity_state_in_window);
@@ -46,15 +51,73 @@ PageInput::PageInput(wpe_view_backend* backend) : m_Backend(backend)
 
 void PageInput::Send(const DeviceEvent& event)
 {
-    std::visit(
+    const bool isForwarded =
+        std::visit([](const auto& details) { return requires(PageInput& input) { input.Forward(details); }; }, event);
+    if (isForwarded) {
+        m_Waiting.push_back(event);
+        Flush();
+    }
+}
+
+void PageInput::Confirm(std::string_view kind)
+{
+    // The browser may make up a click of its own for a touch, and that confirms no touch.
+    const bool isAwaited = (m_UnconfirmedLane == Lane::Keys && kind == "keys") ||
+                           (m_UnconfirmedLane == Lane::Mouse && kind == "mouse") ||
+                           (m_UnconfirmedLane == Lane::Touch && kind == "touch");
+    if (m_Unconfirmed > 0 && isAwaited) {
+        --m_Unconfirmed;
+        m_LastProgress = g_get_monotonic_time();
+    }
+}
+
+void PageInput::ForgetUnconfirmed()
+{
+    m_Unconfirmed = 0;
+}
+
+void PageInput::Flush()
+{
+    const std::int64_t now = g_get_monotonic_time();
+    if (m_Unconfirmed > 0 && now - m_LastProgress > LongestWait)
+        m_Unconfirmed = 0;
+
+    while (!m_Waiting.empty()) {
+        const Lane lane = LaneOf(m_Waiting.front());
+        if (m_Unconfirmed > 0 && lane != m_UnconfirmedLane)
+            return;
+        if (Dispatch(m_Waiting.front())) {
+            if (m_Unconfirmed++ == 0)
+                m_LastProgress = now;
+            m_UnconfirmedLane = lane;
+        }
+        m_Waiting.pop_front();
+    }
+}
+
+PageInput::Lane PageInput::LaneOf(const DeviceEvent& event)
+{
+    if (std::holds_alternative<KeyEvent>(event))
+        return Lane::Keys;
+    if (std::holds_alternative<MouseButtonEvent>(event) || std::holds_alternative<MouseMoveEvent>(event))
+        return Lane::Mouse;
+    if (std::holds_alternative<MouseWheelEvent>(event))
+        return Lane::Wheel;
+    return std::holds_alternative<TouchEvent>(event) ? Lane::Touch : Lane::Direct;
+}
+
+bool PageInput::Dispatch(const DeviceEvent& event)
+{
+    return std::visit(
         [this](const auto& details) {
             if constexpr (requires { this->Forward(details); })
-                this->Forward(details);
+                return this->Forward(details);
+            return false;
         },
         event);
 }
 
-void PageInput::Forward(const KeyEvent& key)
+bool PageInput::Forward(const KeyEvent& key)
 {
     m_HeldKeys = ModifierBits(key.Modifiers);
     const KeyInfo place = Describe(key.Code);
@@ -66,9 +129,10 @@ void PageInput::Forward(const KeyEvent& key)
         .modifiers = m_HeldKeys,
     };
     wpe_view_backend_dispatch_keyboard_event(m_Backend, &event);
+    return true;
 }
 
-void PageInput::Forward(const MouseButtonEvent& button)
+bool PageInput::Forward(const MouseButtonEvent& button)
 {
     // The browser numbers the buttons from 1, in our order.
     const auto index = static_cast<std::uint32_t>(button.Button);
@@ -85,9 +149,11 @@ void PageInput::Forward(const MouseButtonEvent& button)
         .modifiers = Modifiers(),
     };
     wpe_view_backend_dispatch_pointer_event(m_Backend, &event);
+    m_AskWherePressed(button.Position);
+    return true;
 }
 
-void PageInput::Forward(const MouseMoveEvent& move)
+bool PageInput::Forward(const MouseMoveEvent& move)
 {
     const bool isDragging = (m_HeldButtons & wpe_input_pointer_modifier_button1) != 0;
     wpe_input_pointer_event event{
@@ -100,9 +166,10 @@ void PageInput::Forward(const MouseMoveEvent& move)
         .modifiers = Modifiers(),
     };
     wpe_view_backend_dispatch_pointer_event(m_Backend, &event);
+    return false;
 }
 
-void PageInput::Forward(const MouseWheelEvent& wheel)
+bool PageInput::Forward(const MouseWheelEvent& wheel)
 {
     wpe_input_axis_2d_event event{
         .base = {.type = static_cast<wpe_input_axis_event_type>(wpe_input_axis_event_type_mask_2d |
@@ -115,12 +182,13 @@ void PageInput::Forward(const MouseWheelEvent& wheel)
         .y_axis = wheel.Notches.y * PixelsPerNotch,
     };
     wpe_view_backend_dispatch_axis_event(m_Backend, &event.base);
+    return false;
 }
 
-void PageInput::Forward(const TouchEvent& touch)
+bool PageInput::Forward(const TouchEvent& touch)
 {
     if (touch.Phase != TouchPhase::Start && !m_Fingers.contains(touch.Finger))
-        return;
+        return false;
     m_Fingers[touch.Finger] = touch.Position;
 
     // Every event lists all the fingers that are down.
@@ -135,20 +203,23 @@ void PageInput::Forward(const TouchEvent& touch)
 
     if (touch.Phase == TouchPhase::End)
         m_Fingers.erase(touch.Finger);
+    return touch.Phase != TouchPhase::Move;
 }
 
-void PageInput::Forward(const FocusEvent& focus)
+bool PageInput::Forward(const FocusEvent& focus)
 {
     if (focus.Focused)
         wpe_view_backend_add_activity_state(m_Backend, wpe_view_activity_state_focused);
     else
         wpe_view_backend_remove_activity_state(m_Backend, wpe_view_activity_state_focused);
+    return false;
 }
 
-void PageInput::Forward(const ResizeEvent& size)
+bool PageInput::Forward(const ResizeEvent& size)
 {
     wpe_view_backend_dispatch_set_size(m_Backend, static_cast<std::uint32_t>(size.Width),
                                        static_cast<std::uint32_t>(size.Height));
+    return false;
 }
 
 } // namespace Quarro

@@ -4,6 +4,8 @@
 #include "engine/html/webkit/BridgeScript.h"
 #include "engine/html/webkit/WebContext.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace Quarro {
@@ -11,6 +13,8 @@ namespace {
 
 /// A page that floods the game with events must not stop its frames.
 constexpr int MaxDispatchesPerUpdate = 256;
+/// The most that a frame waits for the page to take the keys, clicks and touches on their way to it, in microseconds.
+constexpr std::int64_t LongestWaitForPage = 4 * G_TIME_SPAN_MILLISECOND;
 
 std::string WithoutFragment(const char* address)
 {
@@ -18,11 +22,32 @@ std::string WithoutFragment(const char* address)
     return std::string(text.substr(0, text.find('#')));
 }
 
-void DispatchPending()
+void DispatchPending(PageInput* input = nullptr)
 {
     for (int count = 0; count < MaxDispatchesPerUpdate; ++count) {
         if (!g_main_context_iteration(nullptr, FALSE))
             break;
+        // The page may have taken what held the next event back.
+        if (input)
+            input->Flush();
+    }
+}
+
+/// The browser hands the page its next key only once it has heard that the page took the last, and it hears that only
+/// while it is let run. At ten frames a second that would make a slow typist of anyone, so while events are on their
+/// way a frame waits a moment for the page.
+void WaitForPage(PageInput& input)
+{
+    const std::int64_t end = g_get_monotonic_time() + LongestWaitForPage;
+    for (std::int64_t now = g_get_monotonic_time(); input.IsAwaitingPage() && now < end; now = g_get_monotonic_time()) {
+        const auto milliseconds =
+            static_cast<guint>((end - now + G_TIME_SPAN_MILLISECOND - 1) / G_TIME_SPAN_MILLISECOND);
+        const GlibHandle<GSource, g_source_unref> alarm(g_timeout_source_new(milliseconds));
+        g_source_set_callback(alarm.get(), [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+        g_source_attach(alarm.get(), nullptr);
+        g_main_context_iteration(nullptr, TRUE);
+        g_source_destroy(alarm.get());
+        input.Flush();
     }
 }
 
@@ -35,7 +60,7 @@ std::unique_ptr<HtmlView> HtmlView::Create(const HtmlViewOptions& options)
 
 WebKitView::WebKitView(const HtmlViewOptions& options)
     : m_Surface(new PageSurface(options.Width, options.Height, options.FrameSeconds)),
-      m_Input(m_Surface->Backend()),
+      m_Input(m_Surface->Backend(), [this](const Vec2& position) { AskWherePressed(position); }),
       m_Context(CreateWebContext(options.StorageFolder, m_Files)),
       m_Content(webkit_user_content_manager_new()),
       m_Password(GlibText(g_uuid_string_random()).get())
@@ -87,7 +112,9 @@ void WebKitView::SendInput(const DeviceEvent& event)
 
 void WebKitView::Update()
 {
-    DispatchPending();
+    DispatchPending(&m_Input);
+    m_Input.Flush();
+    WaitForPage(m_Input);
     m_Surface->AllowNextFrame();
     for (const std::function<void()>& report : std::exchange(m_Reports, {}))
         report();
@@ -97,6 +124,13 @@ void WebKitView::InstallBridge()
 {
     Connect<&WebKitView::HandleMessage>(m_Content.get(), "script-message-received::quarro", this);
     webkit_user_content_manager_register_script_message_handler(m_Content.get(), "quarro");
+    const std::string receipts = fmt::format("script-message-received::{}", InputReceiptHandler);
+    Connect<&WebKitView::HandleInputReceipt>(m_Content.get(), receipts.c_str(), this);
+    webkit_user_content_manager_register_script_message_handler(m_Content.get(), InputReceiptHandler);
+    const GlibHandle<WebKitUserScript, webkit_user_script_unref> receiptScript(
+        webkit_user_script_new(InputReceiptScript().c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(m_Content.get(), receiptScript.get());
 
     const GlibHandle<WebKitUserScript, webkit_user_script_unref> script(
         webkit_user_script_new(BridgeScript(m_Password).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -126,8 +160,25 @@ void WebKitView::HandleMessage(WebKitJavascriptResult* message)
 {
     const GlibText text(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
     const std::string_view posted = text ? text.get() : "";
-    if (posted.starts_with(m_Password))
-        m_Reports.emplace_back([this, content = std::string(posted.substr(m_Password.size()))] { Receive(content); });
+    if (!posted.starts_with(m_Password))
+        return;
+
+    const std::string_view content = posted.substr(m_Password.size());
+    if (content.starts_with(R"(["ready")"))
+        m_Input.ForgetUnconfirmed();
+    m_Reports.emplace_back([this, content = std::string(content)] { Receive(content); });
+}
+
+void WebKitView::HandleInputReceipt(WebKitJavascriptResult* message)
+{
+    const GlibText text(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
+    m_Input.Confirm(text ? text.get() : "");
+}
+
+void WebKitView::AskWherePressed(const Vec2& position)
+{
+    Execute(
+        fmt::format("window.quarro?.pressAt?.({}, {})", static_cast<int>(position.x), static_cast<int>(position.y)));
 }
 
 std::string WebKitView::CurrentAddress() const

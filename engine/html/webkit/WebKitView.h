@@ -31,6 +31,8 @@ private:
     void CreateView();
 
     void HandleMessage(WebKitJavascriptResult* message);
+    void HandleInputReceipt(WebKitJavascriptResult* message);
+    void AskWherePressed(const Vec2& position);
     void HandleLoadChanged(WebKitLoadEvent event);
     gboolean HandleLoadFailed(WebKitLoadEvent event, const char* address, GError* error);
     gboolean HandlePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);

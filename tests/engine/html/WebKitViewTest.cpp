@@ -161,6 +161,55 @@ TEST_F(WebKitViewTest, TakesKeysClicksAndFingersAndTellsWhenATextFieldHasThem)
     EXPECT_THAT(Hear(2), ElementsAre("1 fingers", "2 fingers"));
 }
 
+TEST_F(WebKitViewTest, KeepsKeysClicksAndFingersInTheOrderTheyHappened)
+{
+    Load(
+        R"html(<body style="margin: 0"><style>input, button { position: fixed; width: 100px; height: 50px; top: 0 }</style>
+        <input id="field" style="left: 0"><input id="other" style="left: 0; top: 50px" oninput="value.length > 1 && say(value)">
+        <button style="left: 100px" onmousedown="say('clicked ' + field.value)"
+                ontouchstart="say('touched ' + field.value)"></button>)html");
+    Hear();
+    const auto type = [&](std::string_view text) {
+        for (const char character : text) {
+            m_View->SendInput(KeyEvent{.Code = Key::Unknown, .Pressed = true, .Character = char32_t(character)});
+            m_View->SendInput(KeyEvent{.Code = Key::Unknown, .Pressed = false});
+        }
+    };
+    const auto hearFirst = [&](std::string_view beginning) {
+        const auto found = [&] {
+            return std::ranges::find_if(m_Heard, [&](const std::string& word) { return word.starts_with(beginning); });
+        };
+        WaitFor([&] { return found() != m_Heard.end(); });
+        const std::string word = *found();
+        m_Heard.clear();
+        return word;
+    };
+    const Vec2 name(50.0f, 25.0f);
+    const Vec2 button(150.0f, 25.0f);
+    const Vec2 other(50.0f, 75.0f);
+
+    Click(name, MouseButton::Left);
+    hearFirst("text");
+    type("Newcomer");
+    m_View->SendInput(MouseMoveEvent{button});
+    Click(button, MouseButton::Left);
+    EXPECT_EQ(hearFirst("clicked"), "clicked Newcomer") << "the click waits for the keys before it";
+
+    m_View->SendInput(MouseMoveEvent{other});
+    Click(other, MouseButton::Left);
+    type("ok");
+    EXPECT_EQ(hearFirst("o"), "ok") << "and the keys wait for the click before them";
+
+    Click(name, MouseButton::Left);
+    hearFirst("text");
+    m_View->Execute("field.value = ''; say('empty')");
+    hearFirst("empty");
+    type("again");
+    m_View->SendInput(TouchEvent{TouchPhase::Start, 0, button});
+    m_View->SendInput(TouchEvent{TouchPhase::End, 0, button});
+    EXPECT_EQ(hearFirst("touched"), "touched again") << "so does a finger";
+}
+
 TEST_F(WebKitViewTest, PaintsWithAlphaAtTheWindowsSize)
 {
     Load("<div style='position: fixed; inset: 0 0 50% 0; background: rgba(255, 0, 0, 0.4)'></div>");

@@ -3,10 +3,12 @@
 #include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/abilities/Aiming.h"
+#include "client/players/abilities/Fire.h"
 #include "client/players/rig/Character.h"
 #include "client/players/weapons/Weapon.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/SoundSystem.h"
@@ -154,6 +156,21 @@ TEST_F(ShootingScene, AnEmptiedClipIsReloadedAndTheFistTakesOverFromTheLastCartr
     hudShows(0, 0);
     game.WaitFor([&] { return Alice().WeaponID() == 0; }, "the fist");
     EXPECT_EQ(BulletsHeard(), 20u);
+}
+
+TEST_F(ShootingScene, AClickWithinOneFrameFiresOneShot)
+{
+    GameClient& game = Join("Alice");
+    Arm("/weapon pistol", Pistol);
+    AimLow();
+
+    // A touchpad's tap reports the press and the release at once.
+    Window::Get().Inject(MouseButtonEvent{MouseButton::Left, true});
+    Window::Get().Inject(MouseButtonEvent{MouseButton::Left, false});
+    game.WaitFor([&] { return BulletsHeard() > 0; }, "the shot");
+    game.WaitFor([] { return Alice().Controller()->GetAbility<Fire>()->State() == FireState::None; }, "its end");
+    game.Play(0.5f);
+    EXPECT_EQ(BulletsHeard(), 1u);
 }
 
 TEST_F(ShootingScene, APhotoIsAPictureOfTheSquareThatThePageShows)

@@ -17,7 +17,6 @@
 namespace Quarro::Testing {
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr const char* AnswerEvent = "SceneAnswer";
 
 constexpr std::string_view Ask = R"js((async (event, question, script) => {
@@ -57,7 +56,7 @@ GameClient::GameClient(LaunchOptions options) : m_Application(std::move(options)
 void GameClient::Tick()
 {
     using Seconds = std::chrono::duration<float>;
-    std::this_thread::sleep_for(Seconds(FrameSeconds) - (Clock::now() - m_LastFrame));
+    std::this_thread::sleep_for(Seconds(m_FrameSeconds) - (Clock::now() - m_LastFrame));
     const Clock::time_point previous = std::exchange(m_LastFrame, Clock::now());
     m_Application.Tick(Seconds(m_LastFrame - previous).count());
 }

@@ -37,6 +37,8 @@ public:
 
     /// The page has the server list and may start a game.
     void WaitForMenu(Where where = Where::current());
+    /// Frames come no oftener than this from now on, as on a slow phone or a busy machine.
+    void LimitFrames(float framesPerSecond) { m_FrameSeconds = 1.0f / framesPerSecond; }
 
     // Devices. Each call runs a frame, in which the game sees the event. Positions are pixels from the top left.
 
@@ -87,6 +89,7 @@ private:
 
     Application m_Application;
     Clock::time_point m_LastFrame = Clock::now();
+    float m_FrameSeconds = 1.0f / 60.0f;
     Vec2 m_Cursor;
 
     int m_LastQuestion = 0;

@@ -74,11 +74,50 @@ TEST_F(MainControlsTest, ATapWithinOneFrameIsNotLost)
     Press(Key::T);
     Release(Key::T);
     RunFrames();
-    EXPECT_THAT(m_Notices, ElementsAre("performed", "canceled"));
+    EXPECT_THAT(m_Notices, ElementsAre("performed"));
     EXPECT_TRUE(chat.WasPressedThisFrame());
-    EXPECT_FALSE(chat.IsPressed());
+    EXPECT_TRUE(chat.IsPressed()) << "the frame after a tap sees the key down";
     RunFrames();
+    EXPECT_THAT(m_Notices, ElementsAre("performed", "canceled"));
     EXPECT_FALSE(chat.WasPressedThisFrame());
+    EXPECT_TRUE(chat.WasReleasedThisFrame());
+    EXPECT_FALSE(chat.IsPressed());
+}
+
+TEST_F(MainControlsTest, AButtonThatWentDownBetweenTwoFramesIsDownInTheNext)
+{
+    const InputAction& fire = m_Controls.Main().Fire();
+    const Control leftButton = *Control::Find("<Mouse>/leftButton");
+    const auto click = [&](bool pressed) { m_Window.Inject(MouseButtonEvent{MouseButton::Left, pressed}); };
+    const auto touch = [&](bool pressed) { m_Devices.Drive(leftButton, {pressed ? 1.0f : 0.0f, 0.0f}); };
+    struct Case {
+        const char* Name;
+        std::function<void()> InOneFrame;
+        /// Frame by frame: whether the button is down, and whether it went down in that frame.
+        std::vector<std::pair<bool, bool>> Frames;
+    };
+    const std::vector<Case> cases = {
+        {"a tap of the touchpad", [&] { click(true), click(false); }, {{true, true}, {false, false}}},
+        {"a touch of the fire button", [&] { touch(true), touch(false); }, {{true, true}, {false, false}}},
+        {"two taps",
+         [&] { click(true), click(false), click(true), click(false); },
+         {{true, true}, {true, true}, {false, false}}},
+        {"a press that stays",
+         [&] { click(true), click(false), click(true); },
+         {{true, true}, {true, true}, {true, false}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        each.InOneFrame();
+        for (const auto& [isDown, wentDown] : each.Frames) {
+            RunFrames();
+            EXPECT_EQ(fire.IsPressed(), isDown);
+            EXPECT_EQ(fire.WasPressedThisFrame(), wentDown);
+            EXPECT_EQ(m_Devices.IsPressed(leftButton), isDown);
+        }
+        click(false);
+        RunFrames(2);
+    }
 }
 
 TEST_F(MainControlsTest, TheClickThatClosesAMenuDoesNotFireButAHeldKeyWalksOn)
@@ -104,6 +143,32 @@ TEST_F(MainControlsTest, TheClickThatClosesAMenuDoesNotFireButAHeldKeyWalksOn)
     Press(Key::Escape);
     RunFrames();
     EXPECT_TRUE(m_Controls.UI().Escape().IsPressed()) << "Escape must be able to close the chat";
+}
+
+TEST_F(MainControlsTest, AKeyThatWentDownWhileThePlayerTypedIsNeverTheGamesAfterwards)
+{
+    const InputAction& walk = m_Controls.OnFoot().MoveY();
+    Press(Key::W);
+    RunFrames();
+    m_Controls.SetGameplaySuspended(true);
+    Release(Key::W);
+    Press(Key::W);
+    Press(Key::F);
+    RunFrames();
+    m_Controls.SetGameplaySuspended(false);
+    RunFrames();
+    EXPECT_EQ(walk.ReadFloat(), 0.0f) << "the text field's W, still held after the field let go";
+    EXPECT_FALSE(m_Controls.Main().Action().IsPressed());
+
+    Press(Key::S);
+    RunFrames();
+    EXPECT_EQ(walk.ReadFloat(), -1.0f) << "a key that goes down afterwards is the game's";
+    Release(Key::S);
+    Release(Key::W);
+    RunFrames();
+    Press(Key::W);
+    RunFrames();
+    EXPECT_EQ(walk.ReadFloat(), 1.0f);
 }
 
 TEST_F(MainControlsTest, AReceiverAddedTwiceHearsEachNoticeOnce)
