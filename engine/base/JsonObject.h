@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/base/KeyedHash.h"
+
 #include <nlohmann/ordered_map.hpp>
 
 #include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
@@ -167,7 +168,8 @@ private:
     static constexpr size_type NotFound = std::numeric_limits<size_type>::max();
     static constexpr std::uint32_t EmptySlot = std::numeric_limits<std::uint32_t>::max();
 
-    static std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    /// Keyed, so that a document cannot be written whose keys all fall into one run of slots.
+    static std::size_t HashOf(std::string_view key) { return static_cast<std::size_t>(KeyedHash(key)); }
 
     std::string_view KeyAt(std::uint32_t at) const { return Container::operator[](at).first; }
 

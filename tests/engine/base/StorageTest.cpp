@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/KeyedHash.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Text.h"
 #include "tests/support/TemporaryFolder.h"
@@ -95,6 +96,29 @@ TEST(Json, ObjectsOfAnySizeKeepTheirMembersInDocumentOrder)
         EXPECT_EQ(copy, document);
     }
     EXPECT_NE(ParseJson(R"({"a": 1, "b": 2})"), ParseJson(R"({"b": 2, "a": 1})"));
+}
+
+/// The keys that the index of a JSON object files its members by: the published values of the hash under the
+/// published key, every tail length of a word, and a key of its own in each process.
+TEST(KeyedHash, GivesThePublishedValuesAndKeepsItsOwnKeyOtherwise)
+{
+    const auto bytesUpTo = [](std::size_t count) {
+        std::string text;
+        for (std::size_t byte = 0; byte < count; ++byte)
+            text += static_cast<char>(byte);
+        return text;
+    };
+    constexpr std::uint64_t First = 0x0706050403020100;
+    constexpr std::uint64_t Second = 0x0f0e0d0c0b0a0908;
+    const std::pair<std::size_t, std::uint64_t> published[] = {
+        {0, 0x726fdb47dd0e0e31}, {1, 0x74f839c593dc67fd},  {7, 0xab0200f58b01d137},
+        {8, 0x93f5f5799a932462}, {15, 0xa129ca6149be45e5}, {63, 0x958a324ceb064572},
+    };
+    for (const auto& [length, value] : published)
+        EXPECT_EQ(KeyedHash(bytesUpTo(length), First, Second), value) << length << " bytes";
+
+    EXPECT_EQ(KeyedHash("servers"), KeyedHash("servers"));
+    EXPECT_NE(KeyedHash("servers"), KeyedHash("servers", First, Second));
 }
 
 TEST(Text, DecodesUtf8AndReplacesWhatIsMalformed)
