@@ -17,9 +17,9 @@ bool InputBindingFilter::Allows(const InputBinding& binding) const
 }
 
 InputActionMap::InputActionMap(InputDevices& devices, const InputBindingFilter& filter, std::string name)
-    : m_Devices(devices),
-      m_Filter(filter),
+    : m_Filter(filter),
       m_Name(std::move(name)),
+      m_ForeignKeys(devices),
       m_DeviceChanges(devices.OnChanged.Subscribe([this] { Refresh(); }))
 {}
 
@@ -61,42 +61,19 @@ void InputActionMap::SetSuspended(bool suspended)
 
 void InputActionMap::Refresh()
 {
-    NoteKeysPressedWhileSuspended();
+    for (const InputAction& action : m_Actions) {
+        for (const InputBinding& binding : action.Bindings())
+            m_ForeignKeys.Note(binding, m_Suspended);
+    }
     for (InputAction& action : m_Actions)
         action.Follow(StrongestValue(action), m_Enabled && !m_Suspended);
-}
-
-/// A key typed into a text field must not walk or shoot once the field has let go of the keys, however late its
-/// release comes.
-void InputActionMap::NoteKeysPressedWhileSuspended()
-{
-    for (const InputAction& action : m_Actions) {
-        for (const InputBinding& binding : action.Bindings()) {
-            for (const Control* control : {&binding.Positive, binding.Negative ? &*binding.Negative : nullptr}) {
-                if (!control || control->Channel >= InputChannel::FirstMouseButton)
-                    continue;
-                if (m_Suspended && m_Devices.WasPressedThisFrame(*control))
-                    m_OthersKeys.set(control->Channel);
-                else if (!m_Devices.IsPressed(*control))
-                    m_OthersKeys.reset(control->Channel);
-            }
-        }
-    }
-}
-
-Vec2 InputActionMap::Read(const InputBinding& binding) const
-{
-    const auto read = [this](const Control& control) {
-        return m_OthersKeys[control.Channel] ? Vec2() : m_Devices.Read(control);
-    };
-    return binding.Negative ? read(binding.Positive) - read(*binding.Negative) : read(binding.Positive);
 }
 
 Vec2 InputActionMap::StrongestValue(const InputAction& action) const
 {
     Vec2 strongest{};
     for (const InputBinding& binding : action.Bindings()) {
-        const Vec2 value = m_Filter.Allows(binding) ? Read(binding) : Vec2();
+        const Vec2 value = m_Filter.Allows(binding) ? m_ForeignKeys.Read(binding) : Vec2();
         if (glm::length(value) > glm::length(strongest))
             strongest = value;
     }

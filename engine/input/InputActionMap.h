@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/input/ForeignKeys.h"
 #include "engine/input/InputAction.h"
 
-#include <bitset>
 #include <deque>
 #include <optional>
 #include <string>
@@ -45,17 +45,14 @@ public:
 
 private:
     void Refresh();
-    void NoteKeysPressedWhileSuspended();
     Vec2 StrongestValue(const InputAction& action) const;
-    Vec2 Read(const InputBinding& binding) const;
 
-    const InputDevices& m_Devices;
     const InputBindingFilter& m_Filter;
     std::string m_Name;
     std::deque<InputAction> m_Actions;
     bool m_Enabled = false;
     bool m_Suspended = false;
-    std::bitset<InputChannel::Count> m_OthersKeys;
+    ForeignKeys m_ForeignKeys;
     Subscription m_DeviceChanges;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/input/ForeignKeys.h"
 #include "engine/input/InputBinding.h"
 
 #include <map>
@@ -27,6 +28,10 @@ public:
     float Raw(std::string_view name) const;
     float Smoothed(std::string_view name) const;
 
+    /// While suspended everything reads as at rest. A key that goes down meanwhile is someone else's: it is taken no
+    /// notice of until it has been released.
+    void SetSuspended(bool suspended);
+
 private:
     struct NamedAxis {
         std::vector<InputBinding> Bindings;
@@ -37,10 +42,16 @@ private:
     using ControlTest = bool (InputDevices::*)(const Control&) const;
 
     bool AnyControl(std::string_view name, ControlTest test) const;
+    bool Passes(const Control& control, ControlTest test) const;
+    void NoteForeignKeys();
+    float RawValue(const NamedAxis& axis) const;
     void Update(NamedAxis& axis) const;
 
     const InputDevices& m_Devices;
     std::map<std::string, NamedAxis, std::less<>> m_Axes;
+    bool m_Suspended = false;
+    ForeignKeys m_ForeignKeys;
+    Subscription m_Changes;
     Subscription m_Frames;
 };
 

@@ -112,6 +112,7 @@ void MainControls::SetGameplaySuspended(bool suspended)
     m_IsGameplaySuspended = suspended;
     for (InputActionMap* map : {&m_Main.Get(), &m_OnFoot.Get(), &m_Vehicle.Get()})
         map->SetSuspended(suspended);
+    OnGameplaySuspended.Raise(suspended);
 }
 
 } // namespace Quarro

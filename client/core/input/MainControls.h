@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/input/ActionMaps.h"
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 #include "engine/input/InputActionAsset.h"
 
@@ -26,6 +27,8 @@ public:
     /// Silences the same three while the player types, whether they are enabled or not.
     void SetGameplaySuspended(bool suspended);
     bool IsGameplaySuspended() const { return m_IsGameplaySuspended; }
+    /// Raised after each `SetGameplaySuspended`, for the readers of the keys that have maps of their own.
+    Event<bool> OnGameplaySuspended;
 
     const ControlScheme& KeyboardMouseScheme() const { return m_Asset.Scheme("Keyboard&Mouse"); }
     const ControlScheme& GamepadScheme() const { return m_Asset.Scheme("Gamepad"); }

@@ -1,5 +1,6 @@
 #include "client/core/input/StandaloneInput.h"
 
+#include "client/core/input/MainControls.h"
 #include "engine/input/InputDevices.h"
 
 namespace Quarro {
@@ -16,6 +17,10 @@ StandaloneInput::StandaloneInput() : m_Axes(InputDevices::Get())
     m_Axes.Define("Walk", {Control::Of(Key::LeftAlt)});
     m_Axes.Define("Mouse X", {Control{InputChannel::MouseDeltaX}});
     m_Axes.Define("Mouse Y", {Control{InputChannel::MouseDeltaY}});
+
+    MainControls& controls = MainControls::Get();
+    m_Axes.SetSuspended(controls.IsGameplaySuspended());
+    m_Suspension = controls.OnGameplaySuspended.Subscribe([this](bool suspended) { m_Axes.SetSuspended(suspended); });
 }
 
 bool StandaloneInput::GetButton(std::string_view name, ButtonAction action) const

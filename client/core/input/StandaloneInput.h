@@ -1,11 +1,13 @@
 #pragma once
 
 #include "client/core/input/InputBase.h"
+#include "engine/base/Event.h"
 #include "engine/input/NamedAxes.h"
 
 namespace Quarro {
 
-/// The named buttons and axes on a keyboard and a mouse.
+/// The named buttons and axes on a keyboard and a mouse. They rest while the player types, and a key typed into
+/// the page stays the page's until it is released. Make it after the `MainControls`.
 class StandaloneInput : public InputBase {
 public:
     StandaloneInput();
@@ -16,6 +18,7 @@ public:
 
 private:
     NamedAxes m_Axes;
+    Subscription m_Suspension;
 };
 
 } // namespace Quarro

@@ -70,7 +70,7 @@ constexpr std::string_view Installer = R"js((password) => {
     const receipts = window.webkit.messageHandlers.quarroInput;
     Object.defineProperty(bridge, 'pressAt', {
         value(x, y) {
-            if (document.elementFromPoint(x, y)?.matches(':disabled'))
+            if (document.elementFromPoint(x, y)?.closest(':disabled'))
                 receipts.postMessage('mouse');
         },
     });

@@ -118,13 +118,23 @@ TEST_F(BoatTest, OnlyTheLocalDriversBoatObeysTheKeysAndNotWhileTheyType)
 
     m_Controls.SetGameplaySuspended(true);
     Tap(Key::E);
+    Release(Key::D);
+    Press(Key::A);
     RunSeconds(0.2f);
     EXPECT_EQ(own.engines[0].Thrust, 0.0f);
     EXPECT_TRUE(own.engines[0].isOn);
 
-    // Neither driver leaves their controls set.
     m_Controls.SetGameplaySuspended(false);
     RunFrames();
+    EXPECT_EQ(own.input.Throttle(), 1.0f) << "W went down before the typing";
+    EXPECT_EQ(own.input.Steering(), 0.0f) << "the text field's A, still held after the field let go";
+    Release(Key::A);
+    RunFrames();
+    Press(Key::A);
+    RunFrames();
+    EXPECT_EQ(own.input.Steering(), -1.0f);
+
+    // Neither driver leaves their controls set.
     Local().RemoveFromVehicle(true);
     bob.RemoveFromVehicle(true);
     RunSeconds(0.5f);

@@ -61,6 +61,10 @@ InputSystemShipInputProvider::InputSystemShipInputProvider()
     : _actions(InputDevices::Get(), ActionTable), _shipControls(_actions.Map("ShipControls"))
 {
     _shipControls.Enable();
+    MainControls& controls = MainControls::Get();
+    _shipControls.SetSuspended(controls.IsGameplaySuspended());
+    _suspension =
+        controls.OnGameplaySuspended.Subscribe([this](bool suspended) { _shipControls.SetSuspended(suspended); });
 }
 
 float InputSystemShipInputProvider::ValueOf(std::string_view action) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/vehicles/ships/input/ShipInputProvider.h"
+#include "engine/base/Event.h"
 #include "engine/input/InputActionAsset.h"
 
 #include <string_view>
@@ -8,7 +9,8 @@
 namespace Brinecraft::Keelworks::ShipController {
 
 /// A ship's controls on the keyboard and the gamepad, and so on the on-screen controls that stand in for those.
-/// They rest whenever those of other vehicles do, as while the player types. Make it after the `MainControls`.
+/// They rest whenever those of other vehicles do, as while the player types, and a key typed into the page stays the
+/// page's until it is released. Make it after the `MainControls`.
 class InputSystemShipInputProvider final : public ShipInputProvider {
 public:
     InputSystemShipInputProvider();
@@ -30,6 +32,7 @@ private:
 
     Quarro::InputActionAsset _actions;
     Quarro::InputActionMap& _shipControls;
+    Quarro::Subscription _suspension;
 };
 
 } // namespace Brinecraft::Keelworks::ShipController

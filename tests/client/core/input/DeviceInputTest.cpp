@@ -53,6 +53,39 @@ TEST_F(DeviceInputTest, KeyAxesAreSmoothedAndTypingSilencesEverything)
     EXPECT_FALSE(input.GetButton("Crouch"));
 }
 
+TEST_F(DeviceInputTest, AKeyTypedIntoThePageIsNoNamedButtonOrAxisUntilItIsPressedAnew)
+{
+    const DeviceInput& input = Create({ForceInputType::Standalone});
+    Press(Key::LeftAlt);
+    RunFrames(2);
+    m_Controls.SetGameplaySuspended(true);
+    for (const Key key : {Key::C, Key::D, Key::F})
+        Press(key);
+    RunFrames(10);
+    m_Controls.SetGameplaySuspended(false);
+    RunFrames(10);
+    EXPECT_FALSE(input.GetButton("Crouch")) << "the text field's C, still held after the field let go";
+    EXPECT_FALSE(input.GetButton("Secondary Attack"));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(input.GetButton("Walk")) << "a key that went down before the typing is the game's";
+
+    Press(Key::A);
+    RunFrames();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), -1.0f) << "a key that goes down afterwards is the game's";
+    Release(Key::A);
+    for (const Key key : {Key::C, Key::D})
+        Release(key);
+    RunFrames();
+    for (const Key key : {Key::C, Key::D})
+        Press(key);
+    RunFrames();
+    EXPECT_TRUE(input.GetButtonDown("Crouch"));
+    EXPECT_TRUE(input.GetButton("Crouch"));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1.0f);
+    EXPECT_FALSE(input.GetButton("Secondary Attack")) << "F is still the page's";
+}
+
 TEST_F(DeviceInputTest, GesturesGoByHowLongAndHowSoon)
 {
     DeviceInput& input = Create({ForceInputType::Standalone});
