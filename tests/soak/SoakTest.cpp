@@ -38,6 +38,16 @@ double MegabytesInUse()
 #endif
 }
 
+/// Mesa's software renderer hands each batch of drawing to threads of its own, and keeps a finished batch, with every
+/// texture that it read, until it needs that slot again. On a busy machine more batches wait at once, and a slot that
+/// is seldom needed may go on holding a texture that the game deleted long ago: the glyph page of the plates of a crowd
+/// of cars that has gone, 6 MB for the rest of the run or until the next rush. Drawing on the calling thread ends each
+/// batch at once, so the reading shows what the game holds. It must be set before the first window opens.
+void DrawOnTheCallingThread()
+{
+    setenv("LP_NUM_THREADS", "0", 1);
+}
+
 std::uint16_t FreePort()
 {
     return Transport::UdpSocket({Transport::Address::LoopbackIp, 0}).Port();
@@ -95,6 +105,7 @@ protected:
 
 TEST_F(Soak, ACrowdedTownOnABadLineWithAServerThatKeepsDying)
 {
+    DrawOnTheCallingThread();
     Random::Seed(1);
     m_Launch.Endpoint = m_Endpoint.Endpoint();
     m_Launch.AutoLogin = "Alice";
