@@ -42,6 +42,13 @@ constexpr bool IsMovement(std::size_t channel)
     return channel >= MouseDeltaX && channel < FirstGamepad;
 }
 
+/// A key or a button, which is either up or down; a stick or a trigger gives any value in its range.
+constexpr bool IsButton(std::size_t channel)
+{
+    const bool isTravel = channel >= Of(GamepadControl::LeftStickX) && channel <= Of(GamepadControl::RightTrigger);
+    return !IsMovement(channel) && !isTravel;
+}
+
 } // namespace InputChannel
 
 /// Something a player can press or move, found by a path such as "<Keyboard>/space" or "<Gamepad>/leftStick/up".

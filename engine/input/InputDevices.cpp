@@ -132,10 +132,8 @@ void InputDevices::ReleaseHardware()
 
 void InputDevices::Set(Channels& source, std::size_t channel, float value)
 {
-    if (HoldsBack(channel)) {
-        m_HeldBack.push_back({&source == &m_Driven, channel, value});
-        return;
-    }
+    const bool isDriven = &source == &m_Driven;
+    DropHeldBack(isDriven, channel);
     if (source[channel] == value)
         return;
 
@@ -144,9 +142,9 @@ void InputDevices::Set(Channels& source, std::size_t channel, float value)
     const bool isPressed = IsPressed({channel});
     // A tap of a touchpad, or a touch shorter than a frame, goes down and up between two frames. Its release waits for
     // the next frame, so that this one sees the press.
-    if (wasPressed && !isPressed && m_WentDown[channel] && !InputChannel::IsMovement(channel)) {
+    if (wasPressed && !isPressed && m_WentDown[channel] && InputChannel::IsButton(channel)) {
         source[channel] = previous;
-        m_HeldBack.push_back({&source == &m_Driven, channel, value});
+        m_HeldBack.push_back({isDriven, channel, value});
         return;
     }
     if (isPressed != wasPressed)
@@ -154,9 +152,11 @@ void InputDevices::Set(Channels& source, std::size_t channel, float value)
     OnChanged.Raise();
 }
 
-bool InputDevices::HoldsBack(std::size_t channel) const
+/// A later value takes the place of a release that still waits: it is what the next frame would end on.
+void InputDevices::DropHeldBack(bool isDriven, std::size_t channel)
 {
-    return std::ranges::find(m_HeldBack, channel, &HeldBackValue::Channel) != m_HeldBack.end();
+    std::erase_if(m_HeldBack,
+                  [&](const HeldBackValue& held) { return held.IsDriven == isDriven && held.Channel == channel; });
 }
 
 void InputDevices::Move(std::size_t channel, float amount)

@@ -32,8 +32,10 @@ public:
     /// Each frame starts by taking in what the window has reported since the last. The window outlives this.
     explicit InputDevices(Window& window);
 
-    /// Raised after each change, so that a release and a new press within one frame are both seen. A control that went
-    /// down and up again between two frames is down for the next frame, and comes up in the one after.
+    /// Raised after each change, so that a release and a new press within one frame are both seen. A key or button that
+    /// went down and up again between two frames is down for the next frame, and comes up in the one after; whatever it
+    /// does after that release within the same frame takes the release's place, so nothing shows more than a frame
+    /// late. A stick or trigger shows the last value it gave.
     Event<> OnChanged;
     /// Raised once a frame, after the last change.
     Event<> OnUpdated;
@@ -73,14 +75,14 @@ private:
     void Apply(const TouchEvent& touch);
     void ReleaseHardware();
     void Set(Channels& source, std::size_t channel, float value);
-    bool HoldsBack(std::size_t channel) const;
+    void DropHeldBack(bool isDriven, std::size_t channel);
     void Move(std::size_t channel, float amount);
     float Value(std::size_t channel) const;
     Vec2 FromBottomLeft(Vec2 position) const;
 
     Window& m_Window;
     std::vector<std::variant<DeviceEvent, DrivenValue>> m_Pending;
-    /// Releases of controls that went down in the same frame, and whatever followed them on those channels.
+    /// Releases of buttons that went down in the same frame: at most one for each channel of each source.
     std::vector<HeldBackValue> m_HeldBack;
     Channels m_Hardware{};
     Channels m_Driven{};

@@ -99,12 +99,9 @@ TEST_F(MainControlsTest, AButtonThatWentDownBetweenTwoFramesIsDownInTheNext)
     const std::vector<Case> cases = {
         {"a tap of the touchpad", [&] { click(true), click(false); }, {{true, true}, {false, false}}},
         {"a touch of the fire button", [&] { touch(true), touch(false); }, {{true, true}, {false, false}}},
-        {"two taps",
-         [&] { click(true), click(false), click(true), click(false); },
-         {{true, true}, {true, true}, {false, false}}},
-        {"a press that stays",
-         [&] { click(true), click(false), click(true); },
-         {{true, true}, {true, true}, {true, false}}},
+        // Nothing comes more than a frame late: what follows the tap in its frame takes the place of its release.
+        {"two taps", [&] { click(true), click(false), click(true), click(false); }, {{true, true}, {false, false}}},
+        {"a press that stays", [&] { click(true), click(false), click(true); }, {{true, true}, {true, false}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
