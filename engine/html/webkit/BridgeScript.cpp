@@ -7,7 +7,7 @@
 namespace Quarro {
 namespace {
 
-constexpr std::string_view Installer = R"js((password) => {
+constexpr std::string_view Installer = R"js((password, question) => {
     'use strict';
     if (location.protocol === 'about:')
         return;
@@ -65,15 +65,9 @@ constexpr std::string_view Installer = R"js((password) => {
     window.addEventListener('focusin', checkFocus, true);
     window.addEventListener('focusout', () => setTimeout(checkFocus), true);
 
-    // The browser tells no script of a press on a disabled control, so the game asks where each press lands, and
-    // that answer stands in for the press.
-    const receipts = window.webkit.messageHandlers.quarroInput;
-    Object.defineProperty(bridge, 'pressAt', {
-        value(x, y) {
-            if (document.elementFromPoint(x, y)?.closest(':disabled'))
-                receipts.postMessage('mouse');
-        },
-    });
+    // Where a press lands is found out by the input receipts of the frame that holds the place.
+    const askSelf = window.postMessage.bind(window);
+    Object.defineProperty(bridge, 'pressAt', { value: (x, y) => askSelf({ [question]: [x, y] }, '*') });
 
     // The browser would wait for ever for its menu to close, and take no mouse input meanwhile.
     window.addEventListener('contextmenu', (event) => event.preventDefault(), true);
@@ -89,27 +83,61 @@ constexpr std::string_view Installer = R"js((password) => {
     post('ready', '');
 })js";
 
-constexpr std::string_view Receipts = R"js((() => {
+constexpr std::string_view Receipts = R"js((question) => {
     'use strict';
     // The game holds back a click until the page has taken the keys before it, and a key until the page has taken the
-    // clicks and touches before it: the browser queues each kind apart.
+    // clicks and touches before it: the browser queues each kind apart. So every word comes from an event that the
+    // browser sends whatever the page does, and these listeners hear it before any of the page's. A page that cancels
+    // `pointerdown` gets no `mousedown` or `mouseup`; a button pressed or released while another is held down moves
+    // the pointer, and that move names the button.
     const port = window.webkit.messageHandlers.quarroInput;
-    const lanes = { keydown: 'keys', keyup: 'keys', mousedown: 'mouse', mouseup: 'mouse', touchstart: 'touch',
-                    touchend: 'touch', touchcancel: 'touch' };
+    const around = window.parent;
+    const lanes = { keydown: 'keys', keyup: 'keys', touchstart: 'touch', touchend: 'touch', touchcancel: 'touch' };
     for (const [kind, lane] of Object.entries(lanes))
         window.addEventListener(kind, (event) => event.isTrusted && port.postMessage(lane), true);
-})();)js";
+    const isButton = (event) => event.isTrusted && event.pointerType === 'mouse' && event.button !== -1;
+    for (const kind of ['pointerdown', 'pointerup', 'pointermove'])
+        window.addEventListener(kind, (event) => isButton(event) && port.postMessage('mouse'), true);
+
+    // The browser tells no script in any frame of a press on a disabled control. So the game asks the top frame where
+    // each press lands, and a frame that the press lands on is asked in turn, at the same place in its own terms.
+    const passOn = (frame, x, y) => {
+        const box = frame.getBoundingClientRect();
+        const style = getComputedStyle(frame);
+        const left = box.left + frame.clientLeft + parseFloat(style.paddingLeft);
+        const top = box.top + frame.clientTop + parseFloat(style.paddingTop);
+        frame.contentWindow?.postMessage({ [question]: [x - left, y - top] }, '*');
+    };
+    const pressAt = (x, y) => {
+        const element = document.elementFromPoint(x, y);
+        if (element?.closest(':disabled'))
+            port.postMessage('mouse');
+        else if (element?.localName === 'iframe' || element?.localName === 'frame')
+            passOn(element, x, y);
+    };
+    // Only the frame around this one asks, or the bridge of the top frame; the page never sees the question.
+    window.addEventListener('message', (event) => {
+        const place = event.source === around ? event.data?.[question] : undefined;
+        if (!Array.isArray(place))
+            return;
+        event.stopImmediatePropagation();
+        pressAt(Number(place[0]), Number(place[1]));
+    }, true);
+})js";
+
+/// The message that asks a frame where a press landed.
+constexpr std::string_view PressQuestion = "quarroPressAt";
 
 } // namespace
 
 std::string InputReceiptScript()
 {
-    return std::string(Receipts);
+    return fmt::format("({})({});", Receipts, Script::Literal(PressQuestion));
 }
 
 std::string BridgeScript(std::string_view password)
 {
-    return fmt::format("({})({});", Installer, Script::Literal(password));
+    return fmt::format("({})({}, {});", Installer, Script::Literal(password), Script::Literal(PressQuestion));
 }
 
 } // namespace Quarro

@@ -67,6 +67,7 @@ void PageInput::Confirm(std::string_view kind)
                            (m_UnconfirmedLane == Lane::Touch && kind == "touch");
     if (m_Unconfirmed > 0 && isAwaited) {
         --m_Unconfirmed;
+        m_IsQueuedInBrowser = m_IsQueuedInBrowser && m_Unconfirmed > 0;
         m_LastProgress = g_get_monotonic_time();
     }
 }
@@ -74,21 +75,24 @@ void PageInput::Confirm(std::string_view kind)
 void PageInput::ForgetUnconfirmed()
 {
     m_Unconfirmed = 0;
+    m_IsQueuedInBrowser = false;
 }
 
 void PageInput::Flush()
 {
     const std::int64_t now = g_get_monotonic_time();
     if (m_Unconfirmed > 0 && now - m_LastProgress > LongestWait)
-        m_Unconfirmed = 0;
+        ForgetUnconfirmed();
 
     while (!m_Waiting.empty()) {
         const Lane lane = LaneOf(m_Waiting.front());
         if (m_Unconfirmed > 0 && lane != m_UnconfirmedLane)
             return;
         if (Dispatch(m_Waiting.front())) {
-            if (m_Unconfirmed++ == 0)
+            if (m_Unconfirmed == 0)
                 m_LastProgress = now;
+            m_IsQueuedInBrowser = m_IsQueuedInBrowser || m_Unconfirmed > 0;
+            ++m_Unconfirmed;
             m_UnconfirmedLane = lane;
         }
         m_Waiting.pop_front();

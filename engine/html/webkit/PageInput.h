@@ -30,8 +30,9 @@ public:
     void ForgetUnconfirmed();
     /// Hands on whatever may go now. Call it often.
     void Flush();
-    /// Some of what was handed on has not reached the page yet.
-    bool IsAwaitingPage() const { return m_Unconfirmed > 0; }
+    /// An event waits for the page to take what went before it: here, or in the browser's queue behind another of its
+    /// kind.
+    bool IsHoldingBack() const { return !m_Waiting.empty() || m_IsQueuedInBrowser; }
 
 private:
     /// The browser's queues, and what goes straight through.
@@ -59,6 +60,8 @@ private:
     std::deque<DeviceEvent> m_Waiting;
     Lane m_UnconfirmedLane = Lane::Direct;
     int m_Unconfirmed = 0;
+    /// One of the unconfirmed events went behind another, which the browser may still be waiting for.
+    bool m_IsQueuedInBrowser = false;
     /// When the page last confirmed an event, or the first unconfirmed one went, in microseconds.
     std::int64_t m_LastProgress = 0;
 };

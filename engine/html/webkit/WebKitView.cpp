@@ -34,12 +34,12 @@ void DispatchPending(PageInput* input = nullptr)
 }
 
 /// The browser hands the page its next key only once it has heard that the page took the last, and it hears that only
-/// while it is let run. At ten frames a second that would make a slow typist of anyone, so while events are on their
-/// way a frame waits a moment for the page.
+/// while it is let run. At ten frames a second that would make a slow typist of anyone, so while events are held back
+/// a frame waits a moment for the page. An event that has nothing behind it reaches the page without the frame's help.
 void WaitForPage(PageInput& input)
 {
     const std::int64_t end = g_get_monotonic_time() + LongestWaitForPage;
-    for (std::int64_t now = g_get_monotonic_time(); input.IsAwaitingPage() && now < end; now = g_get_monotonic_time()) {
+    for (std::int64_t now = g_get_monotonic_time(); input.IsHoldingBack() && now < end; now = g_get_monotonic_time()) {
         const auto milliseconds =
             static_cast<guint>((end - now + G_TIME_SPAN_MILLISECOND - 1) / G_TIME_SPAN_MILLISECOND);
         const GlibHandle<GSource, g_source_unref> alarm(g_timeout_source_new(milliseconds));

@@ -8,11 +8,19 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Quarro::Testing {
 namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+
+/// A frame of a game that manages twenty frames a second.
+constexpr auto FrameTime = std::chrono::milliseconds(50);
+/// Keys reach the page within a frame or two of being typed, and a busy machine may take one more.
+constexpr int MaxFramesForKeys = 3;
 
 class WebKitViewTest : public testing::Test {
 protected:
@@ -208,6 +216,57 @@ TEST_F(WebKitViewTest, KeepsKeysClicksAndFingersInTheOrderTheyHappened)
     m_View->SendInput(TouchEvent{TouchPhase::Start, 0, button});
     m_View->SendInput(TouchEvent{TouchPhase::End, 0, button});
     EXPECT_EQ(hearFirst("touched"), "touched again") << "so does a finger";
+}
+
+TEST_F(WebKitViewTest, HandsOnTheKeysTypedRightAfterAPressThatNoMouseEventTellsThePageOf)
+{
+    // Every frame says which keys it takes, wherever the press left the focus.
+    const std::string hearKeys =
+        "<script>addEventListener('keydown', event => parent.postMessage(event.key, '*'))</script>"
+        "<body style='margin: 0'><button disabled style='width: 100px; height: 50px'></button>";
+    Files::Write(m_Folder / "here/frame.html", hearKeys);
+    FakeWebServer server;
+    server.Serve("/frame", hearKeys);
+    Load(R"html(<body style="margin: 0"><script>onmessage = event => say(event.data);
+            addEventListener('keydown', event => say(event.key))</script>
+        <style>div, iframe { position: fixed; border: 0; width: 100px; height: 50px }</style>
+        <div style="left: 0; top: 0" onpointerdown="event.preventDefault()"></div>
+        <iframe src="frame.html" style="left: 100px; top: 0"></iframe>
+        <iframe src=")html" +
+         server.Address("/frame") + R"html(" style="left: 0; top: 50px"></iframe>)html");
+    EXPECT_THAT(Hear(), ElementsAre("loaded"));
+
+    const auto press = [&](MouseButton button, bool isDown, const Vec2& position) {
+        m_View->SendInput(MouseButtonEvent{button, isDown, position});
+    };
+    const Vec2 dragging(50.0f, 25.0f);
+    const Vec2 inFrame(150.0f, 25.0f);
+    const Vec2 inForeignFrame(50.0f, 75.0f);
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a click on a page that cancels pointerdown", [&] { Click(dragging, MouseButton::Left); }},
+        {"a button pressed while another is held there",
+         [&] {
+             press(MouseButton::Left, true, dragging);
+             Click(dragging, MouseButton::Right);
+             press(MouseButton::Left, false, dragging);
+         }},
+        {"a click on a disabled control in a frame", [&] { Click(inFrame, MouseButton::Left); }},
+        {"a click on a disabled control in a frame from elsewhere", [&] { Click(inForeignFrame, MouseButton::Left); }},
+    };
+    for (const auto& [name, pressing] : cases) {
+        pressing();
+        for (const char character : std::string_view("abcd")) {
+            m_View->SendInput(KeyEvent{.Code = Key::Unknown, .Pressed = true, .Character = char32_t(character)});
+            m_View->SendInput(KeyEvent{.Code = Key::Unknown, .Pressed = false});
+        }
+        int frames = 0;
+        for (; m_Heard.empty() && frames <= MaxFramesForKeys; ++frames) {
+            m_View->Update();
+            std::this_thread::sleep_for(FrameTime);
+        }
+        EXPECT_LE(frames, MaxFramesForKeys) << name;
+        EXPECT_THAT(Hear(4), ElementsAre("a", "b", "c", "d")) << name;
+    }
 }
 
 TEST_F(WebKitViewTest, PaintsWithAlphaAtTheWindowsSize)
