@@ -66,10 +66,18 @@ Motion Land()
     return Once(0.42f, {{0.0f, touching}, {0.35f, absorbing}, {1.0f, Pose().Placed({0.0f, 0.0f, 0.4f})}});
 }
 
+/// The camera follows a faller from behind, so the arms thrash up and down and the legs kick apart: arms held out
+/// level and swinging only to and fro would read as a body that nothing moves.
 Motion Plummet()
 {
-    const Pose flailing = Descending().Arm(Left, 45, 75, 35).Arm(Right, -5, 85, 45).Look(14).Grip(0.1f);
-    return Looped(0.9f, {{0.0f, flailing}, {0.5f, flailing.Mirrored()}});
+    const Pose flailing = Descending()
+                              .Arm(Left, 15, 150, 45)
+                              .Arm(Right, 5, 95, 60)
+                              .Leg(Left, 35, 14, 70, 20)
+                              .Leg(Right, -5, 8, 25, 30)
+                              .Look(14)
+                              .Grip(0.3f);
+    return Looped(0.8f, {{0.0f, flailing}, {0.5f, flailing.Mirrored()}});
 }
 
 Motion HardLanding()

@@ -15,7 +15,8 @@ class Armoury final : public Feature {
 public:
     explicit Armoury(Realm& realm) : Feature(realm)
     {
-        realm.AddCommand({"/weapon NAME|NUMBER [AMMO]", "take a weapon", std::bind_front(&Armoury::Give, this)});
+        realm.AddCommand({"/weapon NAME|NUMBER [AMMO]", "take a weapon, one of " + WeaponNames(),
+                          std::bind_front(&Armoury::Give, this)});
         realm.AddCommand({"/disarm", "hand in your weapons",
                           [this](Player& player, Arguments&) { m_Realm.Send(player, {Rpc::ResetPlayerWeapons}); }});
     }
@@ -23,7 +24,7 @@ public:
 private:
     void Give(Player& player, Arguments& arguments)
     {
-        const Weapons::Design weapon = Find(arguments.IsEmpty() ? "" : arguments.Word());
+        const Weapons::Design weapon = Find(arguments.Word());
         const int rounds = arguments.IsEmpty() ? ClipsGiven * weapon.ClipSize : arguments.Number(1, MostAmmunition);
         m_Realm.Send(player,
                      {Rpc::GivePlayerWeapon, Payload().I32(weapon.Number).I32(weapon.UsesAmmunition() ? rounds : 1)});
@@ -31,14 +32,20 @@ private:
 
     static Weapons::Design Find(std::string_view wanted)
     {
-        std::string choices;
         for (const Weapons::Design& weapon : Weapons::Arsenal()) {
             if (Text::EqualIgnoringCase(weapon.Word, wanted) || Text::EqualIgnoringCase(weapon.Id, wanted) ||
                 Text::Parse<int>(wanted) == weapon.Number)
                 return weapon;
-            choices += fmt::format("{}{}", choices.empty() ? "" : ", ", weapon.Word);
         }
-        throw CommandRefused("The weapons are: " + choices + ".");
+        throw CommandRefused("The weapons are: " + WeaponNames() + ".");
+    }
+
+    static std::string WeaponNames()
+    {
+        std::string names;
+        for (const Weapons::Design& weapon : Weapons::Arsenal())
+            names += fmt::format("{}{}", names.empty() ? "" : ", ", weapon.Word);
+        return names;
     }
 };
 

@@ -26,12 +26,20 @@ private:
     {
         Arguments arguments(line);
         const Command* command = nullptr;
+        bool isBare = false;
         try {
             command = &Find(arguments.IsEmpty() ? "" : arguments.Word());
+            isBare = arguments.IsEmpty();
             command->Run(player, arguments);
         } catch (const CommandRefused& refusal) {
             const std::string reason = refusal.what();
-            m_Realm.Tell(player, reason.empty() && command ? "Usage: " + command->Usage : reason, Ink::Refusal);
+            if (!reason.empty() || !command)
+                m_Realm.Tell(player, reason, Ink::Refusal);
+            else if (isBare)
+                // A newcomer tries a command by its name alone, to see what it does.
+                Explain(player, *command);
+            else
+                m_Realm.Tell(player, "Usage: " + command->Usage, Ink::Refusal);
         }
     }
 
@@ -49,7 +57,11 @@ private:
             List(player);
             return;
         }
-        const Command& command = Find(arguments.Word());
+        Explain(player, Find(arguments.Word()));
+    }
+
+    void Explain(const Player& player, const Command& command)
+    {
         m_Realm.Tell(player, fmt::format("{}: {{FFFFFF}}{}", command.Usage, command.Summary));
     }
 

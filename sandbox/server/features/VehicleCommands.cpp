@@ -74,6 +74,8 @@ private:
 
     void Give(Player& player, const Arguments& arguments)
     {
+        if (arguments.IsEmpty())
+            throw CommandRefused();
         const auto* model = std::ranges::find(Fleet::All, Text::ToLower(arguments.Rest()), &FleetVehicle::Name);
         if (model == Fleet::All.end())
             throw CommandRefused("Name one of: " + ModelNames() + ".");

@@ -69,6 +69,32 @@ TEST(GameServer, CommandsExplainThemselvesAndGarbageHarmsNobody)
     EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
+TEST(GameServer, ACommandGivenAloneAnswersWithItsHelpAndOnlyAFaultWithARefusal)
+{
+    GameServer server;
+    SpawnedVisitor alice(server, "Alice");
+    const struct {
+        const char* Line;
+        std::uint32_t Colour;
+        const char* Answer;
+    } cases[] = {
+        {"/weapon", Ink::Notice, "/weapon NAME|NUMBER [AMMO]: {FFFFFF}take a weapon, one of fist, knuckles, "},
+        {"/vehicle", Ink::Notice, "/vehicle NAME: {FFFFFF}get a "},
+        {"/time", Ink::Notice, "/time HOUR [MINUTE]: {FFFFFF}set the time"},
+        {"/weapon spoon", Ink::Refusal, "The weapons are: fist, knuckles, "},
+        {"/vehicle spoon", Ink::Refusal, "Name one of: "},
+        {"/time 24", Ink::Refusal, "Usage: /time HOUR [MINUTE]"},
+        {"/flip", Ink::Refusal, "You have to be in or beside a vehicle."},
+        {"/spoon", Ink::Refusal, "There is no such command."},
+    };
+    for (const auto& [line, colour, answer] : cases) {
+        alice.Command(line);
+        const auto [heardColour, heardLine] = alice.ExpectColouredLine(answer);
+        EXPECT_EQ(heardColour, colour) << line;
+        EXPECT_TRUE(heardLine.starts_with(answer)) << line << " was answered with " << heardLine;
+    }
+}
+
 TEST(GameServer, PlayersSeeAndHearOfThoseWhoAreNear)
 {
     GameServer server;

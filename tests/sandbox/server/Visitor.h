@@ -43,14 +43,17 @@ public:
     Heard Expect(Rpc id) { return Expect(Heard::Kind::Rpc, static_cast<int>(id)); }
     Heard Expect(Packet id) { return Expect(Heard::Kind::Packet, static_cast<int>(id)); }
 
-    std::string ExpectLine(std::string_view text)
+    std::string ExpectLine(std::string_view text) { return ExpectColouredLine(text).second; }
+
+    /// The colour, 0xRRGGBBAA, and the whole of the next chat line that holds the text.
+    std::pair<std::uint32_t, std::string> ExpectColouredLine(std::string_view text)
     {
         for (;;) {
             const Heard message = Expect(Rpc::ClientMessage);
             Sandbox::Server::PayloadReader reader = message.Read();
-            reader.U32();
+            const std::uint32_t colour = reader.U32();
             if (std::string line = reader.LongText(); line.find(text) != std::string::npos)
-                return line;
+                return {colour, std::move(line)};
         }
     }
 

@@ -2,6 +2,9 @@
 #include "client/core/pools/Pools.h"
 #include "client/players/LocalPlayer.h"
 #include "client/players/RemotePlayer.h"
+#include "client/players/abilities/Fall.h"
+#include "client/players/abilities/Moving.h"
+#include "client/players/rig/Character.h"
 #include "client/vehicles/aircraft/airplane/Airplane.h"
 #include "client/vehicles/aircraft/airplane/AirplaneAerodynamics.h"
 #include "client/vehicles/aircraft/helicopter/Helicopter.h"
@@ -169,6 +172,50 @@ TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
     EXPECT_GT(seen.Travelled, 300.0f);
     EXPECT_LT(seen.Jolt, 0.5f);
     game.TakePicture("flying-aeroplane");
+}
+
+TEST_F(FlyingScene, WhoeverGetsOutOfAFlyingHelicopterFallsFlailingAndLandsOnHisFeet)
+{
+    GameClient& game = Join("Alice");
+    const Vec3 pad = Layout::SquareCenter + Axis::Back * 30.0f;
+    game.Say(fmt::format("/pos {} {} {}", pad.x, pad.z, pad.y + 1.0f));
+    const Players::LocalPlayer& me = Pools::Players().LocalPlayer();
+    game.WaitFor([&] { return glm::distance(me.Object().Position(), pad) < 0.5f; }, "the teleport");
+    game.Play(0.2f);
+    const auto& helicopter = Board<Helicopter>("helicopter");
+    HeldKey lift(Key::W);
+    Fly([&] { lift.Set(true); }, [&] { return helicopter.Object().Position().y > pad.y + 25.0f; }, "it to climb");
+    lift.Set(false);
+
+    game.Tap(Key::F);
+    const Character& alice = *me.Controller();
+    const auto isFalling = [&] { return !me.InVehicle() && alice.IsAbilityTypeActive<Fall>(); };
+    game.WaitFor(isFalling, "the fall");
+    // Seen from behind, as the camera follows him: how high his left hand is above his shoulder.
+    const auto handAboveShoulder = [&] {
+        return alice.BoneTransform(Bone::LeftHand)->Position().y -
+               alice.BoneTransform(Bone::LeftUpperArm)->Position().y;
+    };
+    float lowest = Math::Infinity;
+    float highest = -Math::Infinity;
+    game.WaitFor(
+        [&] {
+            EXPECT_TRUE(isFalling()) << "he is still in the air";
+            // Once the clip of getting out has faded, the fall alone poses him.
+            const StateRef& fall = alice.MainLayer().Current();
+            if (fall && fall->IsActive() && fall->Weight() == 1.0f) {
+                lowest = std::min(lowest, handAboveShoulder());
+                highest = std::max(highest, handAboveShoulder());
+            }
+            return me.Object().Position().y < pad.y + 12.0f;
+        },
+        "half the way down");
+    game.TakePicture("falling-from-helicopter");
+    EXPECT_GT(highest - lowest, 0.2f) << "his arms thrash";
+    EXPECT_GT(highest, 0.2f) << "his hand goes up over his head";
+
+    game.WaitFor([&] { return alice.IsAbilityTypeActive<Moving>(); }, "him to land and get up");
+    EXPECT_NEAR(me.Object().Position().y, pad.y, 0.1f);
 }
 
 /// The town as a newcomer finds it, with the aeroplane parked at the runway.
