@@ -16,7 +16,8 @@ namespace Quarro {
 /// A zip file from outside. Every failure throws.
 class ZipArchive {
 public:
-    /// Refuses the whole archive if one entry is a symbolic link or would lie outside the folder it is extracted to.
+    /// Refuses the whole archive if one entry is a symbolic link, would lie outside the folder it is extracted to, or
+    /// names the same path as another once both are in their shortest spelling.
     explicit ZipArchive(const std::filesystem::path& file);
 
     /// The length of each file that may come out, by its relative path.
