@@ -118,6 +118,9 @@ void ZipArchive::ExtractFile(std::uint64_t index, const std::filesystem::path& t
     file.close();
     if (!file)
         throw std::system_error(errno, std::generic_category(), "Could not write " + m_Paths[index]);
+    if (left > 0)
+        throw std::runtime_error(
+            fmt::format("{} is shorter than the {} bytes that the list gives it", m_Paths[index], size));
 }
 
 } // namespace Quarro

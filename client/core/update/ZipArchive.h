@@ -25,7 +25,8 @@ public:
 
     /// Writes the entries that `sizes` names into `folder`, over what is there, in constant memory, and leaves out the
     /// rest. Gives the files' relative paths. An entry that turns out longer than its size fails the whole archive,
-    /// before more than that is written; whatever fails, the files that it had written are removed.
+    /// before more than that is written, and so does one that turns out shorter; whatever fails, the files that it had
+    /// written are removed.
     std::vector<std::string> ExtractTo(const std::filesystem::path& folder, const ListedSizes& sizes,
                                        const WorkProgress& progress) const;
 

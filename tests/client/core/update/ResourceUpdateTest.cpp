@@ -240,17 +240,24 @@ TEST_F(ResourceUpdateTest, FailsOnAnArchiveThatIsHostileDamagedOrNotAsListed)
     EXPECT_FALSE(fs::exists(m_Folder / "escaped") || fs::exists(m_Folder / "data/escaped"));
 }
 
-TEST_F(ResourceUpdateTest, WritesNoMoreOfAnEntryThanItsListedSizeAndNothingOfOneUnlisted)
+TEST_F(ResourceUpdateTest, WritesAnEntryOnlyAtItsListedSizeAndNothingOfOneUnlisted)
 {
     // Some seventy kilobytes that inflate to sixteen megabytes.
     const std::string zeros(16 << 20, '\0');
-    m_Host.AddArchive("pack.zip", {{"first", "kept"}, {"packed", "zero"}},
-                      Sandbox::ZipArchive({{"first", "kept"}, {"packed", zeros}}));
-    EXPECT_FALSE(Run());
-    EXPECT_THAT(m_Page->Scripts.back(),
-                HasSubstr("onFailed('pack.zip', 'packed is longer than the 4 bytes that the list gives it')"));
-    EXPECT_FALSE(fs::exists(m_Resources / "packed"));
-    EXPECT_FALSE(fs::exists(m_Resources / "first"));
+    const std::pair<std::string, const char*> cases[] = {
+        {zeros, "onFailed('pack.zip', 'packed is longer than the 4 bytes that the list gives it')"},
+        {"zer", "onFailed('pack.zip', 'packed is shorter than the 4 bytes that the list gives it')"},
+    };
+    for (const auto& [packed, report] : cases) {
+        m_Host.FileList.clear();
+        m_Host.ArchiveList.clear();
+        m_Host.AddArchive("pack.zip", {{"first", "kept"}, {"packed", "zero"}},
+                          Sandbox::ZipArchive({{"first", "kept"}, {"packed", packed}}));
+        EXPECT_FALSE(Run());
+        EXPECT_THAT(m_Page->Scripts.back(), HasSubstr(report));
+        EXPECT_FALSE(fs::exists(m_Resources / "packed"));
+        EXPECT_FALSE(fs::exists(m_Resources / "first"));
+    }
 
     m_Host.FileList.clear();
     m_Host.ArchiveList.clear();
