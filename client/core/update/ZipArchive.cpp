@@ -11,6 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_set>
 
 namespace Quarro {
 namespace {
@@ -44,13 +45,18 @@ bool IsSymbolicLink(zip_t* archive, std::uint64_t index)
 ZipArchive::ZipArchive(const std::filesystem::path& file) : m_Zip(Open(file), zip_discard)
 {
     const auto count = static_cast<std::uint64_t>(zip_get_num_entries(m_Zip.get(), 0));
+    // A small archive can name one large entry thousands of times, each written over the last.
+    std::unordered_set<std::string> named;
     for (std::uint64_t index = 0; index < count; ++index) {
         const char* const name = zip_get_name(m_Zip.get(), index, 0);
         if (!name)
             throw std::runtime_error(zip_strerror(m_Zip.get()));
         if (IsSymbolicLink(m_Zip.get(), index))
             throw std::runtime_error(fmt::format("The entry \"{}\" is a symbolic link", name));
-        m_Paths.push_back(CheckedResourcePath(name));
+        std::string path = CheckedResourcePath(name);
+        if (!named.insert(path).second)
+            throw std::runtime_error(fmt::format("The archive names {} more than once", path));
+        m_Paths.push_back(std::move(path));
     }
 }
 
@@ -112,6 +118,9 @@ void ZipArchive::ExtractFile(std::uint64_t index, const std::filesystem::path& t
     file.close();
     if (!file)
         throw std::system_error(errno, std::generic_category(), "Could not write " + m_Paths[index]);
+    if (left > 0)
+        throw std::runtime_error(
+            fmt::format("{} is shorter than the {} bytes that the list gives it", m_Paths[index], size));
 }
 
 } // namespace Quarro

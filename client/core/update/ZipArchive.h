@@ -16,7 +16,8 @@ namespace Quarro {
 /// A zip file from outside. Every failure throws.
 class ZipArchive {
 public:
-    /// Refuses the whole archive if one entry is a symbolic link or would lie outside the folder it is extracted to.
+    /// Refuses the whole archive if one entry is a symbolic link, would lie outside the folder it is extracted to, or
+    /// names the same path as another once both are in their shortest spelling.
     explicit ZipArchive(const std::filesystem::path& file);
 
     /// The length of each file that may come out, by its relative path.
@@ -24,7 +25,8 @@ public:
 
     /// Writes the entries that `sizes` names into `folder`, over what is there, in constant memory, and leaves out the
     /// rest. Gives the files' relative paths. An entry that turns out longer than its size fails the whole archive,
-    /// before more than that is written; whatever fails, the files that it had written are removed.
+    /// before more than that is written, and so does one that turns out shorter; whatever fails, the files that it had
+    /// written are removed.
     std::vector<std::string> ExtractTo(const std::filesystem::path& folder, const ListedSizes& sizes,
                                        const WorkProgress& progress) const;
 

@@ -2,6 +2,7 @@
 #include "tests/engine/html/FakeHtmlView.h"
 #include "tests/support/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Quarro::Testing {
@@ -66,6 +67,25 @@ TEST(PageEvents, SurviveHandlersThatUnbindOrFailAndEndWithThePage)
     view.Emit("Event");
     EXPECT_EQ(heard, "144");
     EXPECT_EQ(log.Count("Broken"), 2);
+}
+
+/// A page may raise any name with any arguments. An object of tens of thousands of members once took a time that grew
+/// with the square of their number to read.
+TEST(PageEvents, LetGoOfAHugeObjectForANameNobodyBindsAndHearTheNextEvent)
+{
+    constexpr int Members = 40'000;
+    const LogCapture log;
+    FakeHtmlView view;
+    int heard = 0;
+    view.Bind("Event", TypedPageHandler(std::function([&] { ++heard; })));
+
+    std::string message = R"(["event","Nobody",{)";
+    for (int member = 0; member < Members; ++member)
+        message += fmt::format("{}\"{:05}\":{}", member == 0 ? "" : ",", member, member % 10);
+    view.Receive(message + "}]");
+    view.Emit("Event");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>());
 }
 
 } // namespace

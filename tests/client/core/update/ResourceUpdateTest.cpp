@@ -240,17 +240,24 @@ TEST_F(ResourceUpdateTest, FailsOnAnArchiveThatIsHostileDamagedOrNotAsListed)
     EXPECT_FALSE(fs::exists(m_Folder / "escaped") || fs::exists(m_Folder / "data/escaped"));
 }
 
-TEST_F(ResourceUpdateTest, WritesNoMoreOfAnEntryThanItsListedSizeAndNothingOfOneUnlisted)
+TEST_F(ResourceUpdateTest, WritesAnEntryOnlyAtItsListedSizeAndNothingOfOneUnlisted)
 {
     // Some seventy kilobytes that inflate to sixteen megabytes.
     const std::string zeros(16 << 20, '\0');
-    m_Host.AddArchive("pack.zip", {{"first", "kept"}, {"packed", "zero"}},
-                      Sandbox::ZipArchive({{"first", "kept"}, {"packed", zeros}}));
-    EXPECT_FALSE(Run());
-    EXPECT_THAT(m_Page->Scripts.back(),
-                HasSubstr("onFailed('pack.zip', 'packed is longer than the 4 bytes that the list gives it')"));
-    EXPECT_FALSE(fs::exists(m_Resources / "packed"));
-    EXPECT_FALSE(fs::exists(m_Resources / "first"));
+    const std::pair<std::string, const char*> cases[] = {
+        {zeros, "onFailed('pack.zip', 'packed is longer than the 4 bytes that the list gives it')"},
+        {"zer", "onFailed('pack.zip', 'packed is shorter than the 4 bytes that the list gives it')"},
+    };
+    for (const auto& [packed, report] : cases) {
+        m_Host.FileList.clear();
+        m_Host.ArchiveList.clear();
+        m_Host.AddArchive("pack.zip", {{"first", "kept"}, {"packed", "zero"}},
+                          Sandbox::ZipArchive({{"first", "kept"}, {"packed", packed}}));
+        EXPECT_FALSE(Run());
+        EXPECT_THAT(m_Page->Scripts.back(), HasSubstr(report));
+        EXPECT_FALSE(fs::exists(m_Resources / "packed"));
+        EXPECT_FALSE(fs::exists(m_Resources / "first"));
+    }
 
     m_Host.FileList.clear();
     m_Host.ArchiveList.clear();
@@ -258,6 +265,61 @@ TEST_F(ResourceUpdateTest, WritesNoMoreOfAnEntryThanItsListedSizeAndNothingOfOne
     EXPECT_TRUE(Run());
     EXPECT_EQ(Files::Read(m_Resources / "packed"), "zero");
     EXPECT_FALSE(fs::exists(m_Resources / "unlisted"));
+}
+
+/// `zip` with the last entry of its central directory given `copies` times, each naming the same stored file.
+std::string WithLastEntryRepeated(const std::string& zip, int copies)
+{
+    // Places in the record that ends the archive, and their lengths in bytes.
+    constexpr std::pair<std::size_t, int> EntriesOnThisDisk{8, 2};
+    constexpr std::pair<std::size_t, int> Entries{10, 2};
+    constexpr std::pair<std::size_t, int> DirectoryBytes{12, 4};
+    constexpr std::pair<std::size_t, int> DirectoryStart{16, 4};
+
+    const std::size_t end = zip.rfind("PK\5\6");
+    const std::size_t last = zip.rfind("PK\1\2", end);
+    std::string record = zip.substr(end);
+    const auto read = [&record](std::pair<std::size_t, int> field) {
+        std::size_t value = 0;
+        for (int byte = field.second - 1; byte >= 0; --byte)
+            value = (value << 8) | static_cast<unsigned char>(record[field.first + byte]);
+        return value;
+    };
+    const auto write = [&record](std::pair<std::size_t, int> field, std::size_t value) {
+        for (int byte = 0; byte < field.second; ++byte)
+            record[field.first + byte] = static_cast<char>(value >> (8 * byte));
+    };
+
+    std::string repeated = zip.substr(0, end);
+    for (int copy = 1; copy < copies; ++copy)
+        repeated += zip.substr(last, end - last);
+    const std::size_t count = read(Entries) + copies - 1;
+    write(EntriesOnThisDisk, count);
+    write(Entries, count);
+    write(DirectoryBytes, repeated.size() - read(DirectoryStart));
+    return repeated + record;
+}
+
+TEST_F(ResourceUpdateTest, RefusesAnArchiveThatNamesAPathTwiceAndWritesNothingOfIt)
+{
+    // Some seventy kilobytes that name sixteen megabytes over and over, each copy written over the last.
+    const std::string zeros(16 << 20, '\0');
+    const std::pair<std::string, std::string> cases[] = {
+        {WithLastEntryRepeated(Sandbox::ZipArchive({{"first", "kept"}, {"packed", zeros}}), 5), "packed"},
+        {Sandbox::ZipArchive({{"first", "kept"}, {"./packed", zeros}, {"packed", zeros}}), "packed"},
+        {Sandbox::ZipArchive({{"first", "kept"}, {"a//packed", zeros}, {"a/packed", zeros}}), "a/packed"},
+    };
+    for (const auto& [zip, path] : cases) {
+        SCOPED_TRACE(path);
+        m_Host.FileList.clear();
+        m_Host.ArchiveList.clear();
+        m_Host.AddArchive("pack.zip", {{"first", "kept"}, {path, zeros}}, zip);
+        EXPECT_FALSE(Run());
+        EXPECT_THAT(m_Page->Scripts.back(),
+                    HasSubstr("onFailed('pack.zip', 'The archive names " + path + " more than once')"));
+        EXPECT_FALSE(fs::exists(m_Resources / path));
+        EXPECT_FALSE(fs::exists(m_Resources / "first"));
+    }
 }
 
 TEST_F(ResourceUpdateTest, NeitherSweepsNorWritesThroughASymbolicLink)
