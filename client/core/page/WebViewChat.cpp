@@ -4,6 +4,13 @@
 #include "client/core/page/WebViewSystem.h"
 
 namespace Quarro {
+namespace {
+
+/// The page has the chat's field a frame or two after the key's release, even at ten frames a second. A page that has
+/// not by then opens no chat, as in a menu.
+constexpr float ChatOpeningSeconds = 1.0f;
+
+} // namespace
 
 void WebViewSystem::AddChatMessage(std::string_view message, std::string_view color)
 {
@@ -48,12 +55,36 @@ void WebViewSystem::SetChatInputStatus(bool status)
 void WebViewSystem::ListenToChatKeys()
 {
     UIActions& keys = MainControls::Get().UI();
-    m_Subscriptions.push_back(
-        keys.F6().OnCanceled.Subscribe([](const InputAction&) { Call("interface('Hud').$refs['chat'].open"); }));
+    m_Subscriptions.push_back(keys.F6().OnStarted.Subscribe([this](const InputAction&) { HoldKeysForChat(); }));
+    m_Subscriptions.push_back(keys.F6().OnCanceled.Subscribe([this](const InputAction&) {
+        Call("interface('Hud').$refs['chat'].open");
+        Start(LetGoOfKeysUnlessChatOpens(m_ChatKeyPresses));
+    }));
     m_Subscriptions.push_back(
         keys.Escape().OnPerformed.Subscribe([](const InputAction&) { Call("interface('Hud').$refs['chat'].close"); }));
     m_Subscriptions.push_back(
         keys.F7().OnPerformed.Subscribe([this](const InputAction&) { SetChatVisible(!m_ChatStatus); }));
+}
+
+void WebViewSystem::HoldKeysForChat()
+{
+    ++m_ChatKeyPresses;
+    m_IsChatOpening = true;
+    UpdateGameplaySuspension();
+}
+
+Routine WebViewSystem::LetGoOfKeysUnlessChatOpens(int press)
+{
+    co_await Wait::RealSeconds(ChatOpeningSeconds);
+    if (press == m_ChatKeyPresses && m_IsChatOpening) {
+        m_IsChatOpening = false;
+        UpdateGameplaySuspension();
+    }
+}
+
+void WebViewSystem::UpdateGameplaySuspension()
+{
+    MainControls::Get().SetGameplaySuspended(m_InputFocused || m_IsChatOpening);
 }
 
 } // namespace Quarro

@@ -200,7 +200,8 @@ void WebViewSystem::OnPageLoadFailed(const std::string& error)
 void WebViewSystem::InputFocusChanged(InputFocusType type)
 {
     m_InputFocused = type == InputFocusType::Text;
-    MainControls::Get().SetGameplaySuspended(m_InputFocused);
+    m_IsChatOpening = false;
+    UpdateGameplaySuspension();
     if (m_InputFocused)
         OfferKeyboard();
     else if (TouchScreenKeyboard* const keyboard = NativeKeyboard::TouchKeyboard())

@@ -117,6 +117,11 @@ private:
     static PageBinding Bind(std::string name, PageEventHandler handler);
 
     void ListenToChatKeys();
+    /// From the chat key's press until the page's field has the keys, whatever is typed is the chat's: the page
+    /// keeps it for the field, and it must not also move the player.
+    void HoldKeysForChat();
+    Routine LetGoOfKeysUnlessChatOpens(int press);
+    void UpdateGameplaySuspension();
     void ListenToView();
     void ListenToWindow();
     void OnPageLoaded();
@@ -130,6 +135,8 @@ private:
 
     ChatCommands m_ChatCommandEvents;
     bool m_ChatStatus = true;
+    bool m_IsChatOpening = false;
+    int m_ChatKeyPresses = 0;
 
     Subscriptions m_Subscriptions;
 };

@@ -31,7 +31,8 @@ export class Shortcuts {
     #onKeyDown(event) {
         if (event.code === 'Tab' && !this.#interfaces.isOpen('Menu'))
             event.preventDefault();
-        if (event.repeat)
+        // What is typed between T and the chat's field is the field's, however fast it came.
+        if (event.repeat || this.#hud.$refs.chat.isOpening)
             return;
 
         if (event.code === 'Escape')

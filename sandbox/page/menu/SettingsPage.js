@@ -1,6 +1,6 @@
 import { byId, create, setText } from '../core/dom.js';
 import { setSoundsOn } from '../core/sounds.js';
-import { choice, slider, text, toggle } from './fields.js';
+import { choice, oneWaySwitch, slider, text, toggle } from './fields.js';
 
 const MetresPerDrawDistancePercent = 5;
 const percent = value => `${value}%`;
@@ -40,7 +40,7 @@ const Tabs = {
         ['useNativeKeyboard', 'Keyboard', choice(['In game', 'System'], [false, true])],
     ],
     Advanced: [
-        ['isDevelopment', 'Development mode', choice(['Switch on for good'], [true])],
+        ['isDevelopment', 'Development mode', oneWaySwitch('Switch on for good', 'On for good')],
         ['updateChannel', 'Update channel', text()],
         ['customInterfaces', 'Load the page from an address', toggle()],
         ['customInterfacesAddress', 'Page address', text()],

@@ -12,6 +12,20 @@ export const choice = (labels, values = labels.map((_, index) => index)) => onCh
 
 export const toggle = () => choice(['Off', 'On'], [false, true]);
 
+/** A switch that cannot be undone: it says what it would do until it is on, and from then on that it is. */
+export const oneWaySwitch = (offLabel, onLabel) => onChange => {
+    let isOn = false;
+    const button = create('button', { onclick: () => isOn || onChange(true) }, offLabel);
+    return {
+        element: create('div', { className: 'choices' }, button),
+        show(value) {
+            isOn = Boolean(value);
+            setText(button, isOn ? onLabel : offLabel);
+            button.classList.toggle('chosen', isOn);
+        },
+    };
+};
+
 export const slider = (min, max, format) => onChange => {
     const input = create('input', { type: 'range', min, max, step: 5 });
     const figure = create('b');

@@ -10,6 +10,8 @@
 namespace Quarro::Testing {
 namespace {
 
+using Sandbox::Server::Rpc;
+
 /// A player at a real keyboard and mouse, who types briskly on a machine that manages ten frames a second.
 class TypingScene : public SceneFixture {
 protected:
@@ -28,9 +30,26 @@ protected:
         std::vector<std::string> command = {"sh", "-c", R"(xdotool type --delay 80 -- "$0" && xdotool "$@")",
                                             std::string(text)};
         command.insert(command.end(), rest.begin(), rest.end());
+        Work(command);
+    }
+
+    /// Runs xdotool's calls, given as a line of the shell, while the game runs its frames.
+    void Work(const std::string& calls) { Work(std::vector<std::string>{"sh", "-c", calls}); }
+
+    void Work(const std::vector<std::string>& command)
+    {
         ChildProcess tool(command);
-        Client().WaitFor([&] { return tool.ExitCode().has_value(); }, "the typing");
+        Client().WaitFor([&] { return tool.ExitCode().has_value(); }, "the keys and clicks");
         ASSERT_EQ(tool.ExitCode(), 0) << tool.Errors();
+    }
+
+    /// The one line that the server heard in the chat.
+    std::string LineHeard()
+    {
+        Client().WaitFor([&] { return !Server().Heard(Rpc::Chat).empty(); }, "a line of the chat");
+        const std::vector<Sandbox::Server::Heard> lines = Server().Heard(Rpc::Chat);
+        EXPECT_EQ(lines.size(), 1U);
+        return lines.front().Read().ShortText();
     }
 
     static std::vector<std::string> ClickAt(const Vec2& position)
@@ -89,6 +108,37 @@ TEST_F(TypingScene, AChatLineTypedBrisklyIsWholeWhenEnterFollowsAtOnce)
     EXPECT_FALSE(game.IsShown("#map"));
     EXPECT_THAT(m_GameActions, testing::IsEmpty()) << "every key was the chat's";
     game.TakePicture("typing-chat");
+}
+
+TEST_F(TypingScene, ALetterPressedWhileTIsHeldBeginsTheLineAndOpensNoMap)
+{
+    GameClient& game = Join("Alice");
+    WatchGameActions();
+    Work("xdotool keydown t key M keyup t && xdotool type --delay 80 -- ello");
+    game.WaitForPage("document.getElementById('chat-input').value === 'Mello'");
+    EXPECT_FALSE(game.IsShown("#map"));
+    game.TakePicture("typing-held-t");
+
+    Work("xdotool key Return");
+    EXPECT_EQ(LineHeard(), "Mello");
+    EXPECT_THAT(m_GameActions, testing::IsEmpty()) << "the M and its Shift were the chat's";
+    game.WaitForChat("Alice: Mello");
+}
+
+TEST_F(TypingScene, ALineTypedRightAfterTIsWholeOnASlowMachine)
+{
+    GameClient& game = Join("Alice");
+    game.LimitFrames(SlowFramesPerSecond);
+    WatchGameActions();
+    // At ten frames a second, the first letters reach the page before the chat has the focus.
+    Work("xdotool key t && xdotool type --delay 20 -- Hello");
+    game.WaitFor(WebViewSystem::InputFocused, "the chat to take the keys");
+    Work("xdotool key Return");
+    EXPECT_EQ(LineHeard(), "Hello");
+    EXPECT_FALSE(game.IsShown("#map"));
+    EXPECT_THAT(m_GameActions, testing::IsEmpty()) << "the Shift of the H was the chat's";
+    game.WaitForChat("Alice: Hello");
+    game.TakePicture("typing-after-t");
 }
 
 } // namespace

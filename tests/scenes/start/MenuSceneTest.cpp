@@ -64,6 +64,32 @@ TEST_F(DesktopScene, ANewcomerDownloadsChangesASettingAndFindsItAllThereNextTime
     Client().WaitForText("#nickname", "Alice_7");
 }
 
+TEST_F(DesktopScene, DevelopmentModeSaysThatItIsOnAndSaysSoAgainNextTime)
+{
+    constexpr std::string_view Switch = "#setting-isDevelopment button";
+    const auto openTheAdvancedSettings = [this] {
+        Client().WaitForMenu();
+        Click("#welcome-settings");
+        Click("[data-page=settings] header button:last-child");
+    };
+    Launch().Locate("#confirm");
+    Click("#confirm");
+    openTheAdvancedSettings();
+    Client().WaitForText(Switch, "Switch on for good");
+
+    Click(Switch);
+    Client().WaitForText("#setting-isDevelopment .chosen", "On for good");
+    EXPECT_TRUE(Settings::Current().UseDevelopmentMode);
+    EXPECT_THAT(Files::Read(m_Launch.DataFolder / "Preferences.json"),
+                HasSubstr(R"("Settings.UseDevelopmentMode": 1)"));
+    Client().TakePicture("settings-development-mode-on");
+
+    Launch();
+    openTheAdvancedSettings();
+    Client().WaitForText("#setting-isDevelopment .chosen", "On for good");
+    Client().TakePicture("settings-development-mode-next-time");
+}
+
 TEST_F(MenuScene, TheSettingsShowAPresetAtTheFirstClickAndKeepDevelopmentModeForGood)
 {
     Launch().Click("#confirm");

@@ -84,6 +84,34 @@ TEST_F(WebViewSystemTest, KeysOpenAndHideTheChat)
     EXPECT_THAT(After(Key::F7, true), ElementsAre("interface('Hud').chatStatus = true"));
 }
 
+TEST_F(WebViewSystemTest, WhatIsTypedFromTheChatKeyOnIsTheChatsUntilThePageOpensItOrDoesNot)
+{
+    const InputAction& jump = Game::Controls().OnFoot().Jump();
+    const InputAction& sprint = Game::Controls().OnFoot().Sprint();
+    for (const bool pageOpensTheChat : {true, false}) {
+        After(Key::F6, true);
+        After(Key::LeftShift, true);
+        EXPECT_FALSE(jump.IsPressed()) << "the Shift of a capital while T is down";
+        After(Key::F6, false);
+        After(Key::Space, true);
+        EXPECT_FALSE(sprint.IsPressed()) << "a letter before the page has the field";
+        After(Key::LeftShift, false);
+        After(Key::Space, false);
+
+        if (pageOpensTheChat) {
+            m_Page->FocusTextField(true);
+            RunFrames(150);
+            EXPECT_TRUE(Game::Controls().IsGameplaySuspended()) << "the field has the keys";
+            m_Page->FocusTextField(false);
+        } else {
+            RunFrames(150);
+        }
+        After(Key::LeftShift, true);
+        EXPECT_TRUE(jump.IsPressed()) << (pageOpensTheChat ? "the chat is closed" : "no chat opened");
+        After(Key::LeftShift, false);
+    }
+}
+
 TEST(ChatCommandsTest, RunInOrderWithEveryWordAndMindTheCase)
 {
     ChatCommands commands;
