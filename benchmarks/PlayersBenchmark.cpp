@@ -4,6 +4,7 @@
 #include "client/core/pools/VehiclePool.h"
 #include "client/network/sync/SyncData.h"
 #include "client/players/RemotePlayer.h"
+#include "client/players/rig/Character.h"
 #include "engine/async/Time.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FrameLoop.h"
@@ -23,10 +24,11 @@ constexpr Vec3 SquareCenter{100.0f, 10.0f, 200.0f};
 constexpr float RunSpeed = 5.0f;
 constexpr int FirstID = 100;
 
-/// A run round a square about the middle of the town's, with sharp corners.
+/// A run round a square in the town's, with sharp corners.
 struct Lap {
     float HalfSide;
     float HeadStart = 0.0f;
+    Vec3 Center = SquareCenter;
 
     OnFootSyncData RecordAt(double seconds) const
     {
@@ -34,7 +36,7 @@ struct Lap {
         const Quat facing = Math::FromEuler(0.0f, 90.0f * std::floor(sides), 0.0f);
         const Vec3 onSide(-HalfSide, 0.0f, Math::Lerp(-HalfSide, HalfSide, sides - std::floor(sides)));
         return {.UpDownAnalog = 128,
-                .Position = SquareCenter + facing * onSide,
+                .Position = Center + facing * onSide,
                 .Rotation = facing,
                 .Health = 100,
                 .MoveSpeed = facing * Axis::Forward * RunSpeed / Network::SyncData::OnFootSpeedScale};
@@ -42,7 +44,7 @@ struct Lap {
 
     float DistanceTo(const Vec3& point) const
     {
-        const Vec3 offset = glm::abs(point - SquareCenter);
+        const Vec3 offset = glm::abs(point - Center);
         const Vec2 beyond = Vec2(offset.x, offset.z) - HalfSide;
         const float level = glm::length(glm::max(beyond, 0.0f)) - std::min(std::max(beyond.x, beyond.y), 0.0f);
         return std::hypot(level, offset.y);
@@ -63,14 +65,41 @@ protected:
         return runner;
     }
 
+    /// A crowd runs in groups, each round a lap of its own in a grid of them on the square, evenly spaced along it.
+    static Lap LapOf(std::size_t runner)
+    {
+        constexpr std::size_t GroupSize = 25;
+        constexpr int Columns = 7;
+        constexpr int Rows = 6;
+        constexpr float Pitch = 11.5f;
+        constexpr float HalfSide = 4.5f;
+        constexpr float Spacing = 8.0f * HalfSide / GroupSize;
+        static_assert(Pitch * (Columns - 1) / 2 + HalfSide < Sandbox::Layout::SquareOpenDistance);
+        static_assert(Spacing > 2.0f * Character::DefaultRadius);
+
+        const auto group = static_cast<int>(runner / GroupSize);
+        const Vec3 place(static_cast<float>(group % Columns) - (Columns - 1) / 2.0f, 0.0f,
+                         static_cast<float>(group / Columns % Rows) - (Rows - 1) / 2.0f);
+        return {.HalfSide = HalfSide,
+                .HeadStart = Spacing * static_cast<float>(runner % GroupSize),
+                .Center = SquareCenter + place * Pitch};
+    }
+
+    bool EveryRunnerHasStarted() const
+    {
+        for (std::size_t index = 0; index < m_Laps.size(); ++index) {
+            if (!Pools::Players().GetRemote(FirstID + static_cast<int>(index))->IsCharacterStarted())
+                return false;
+        }
+        return true;
+    }
+
     /// The real seconds that ten seconds of game take with so many running.
     double SecondsWithRunners(std::size_t count)
     {
-        while (m_Laps.size() < count) {
-            const std::size_t batch = m_Laps.size() / 25;
-            AddRunner({.HalfSide = 6.0f + static_cast<float>(m_Laps.size() % 25),
-                       .HeadStart = 4.0f * static_cast<float>(batch)});
-        }
+        while (m_Laps.size() < count)
+            AddRunner(LapOf(m_Laps.size()));
+        Client().WaitFor([this] { return EveryRunnerHasStarted(); });
 
         const Subscription records = FrameLoop::Get().OnPhysicsStep.Subscribe([this] {
             for (std::size_t index = 0; index < m_Laps.size(); ++index)
@@ -91,7 +120,16 @@ TEST_F(PlayersBenchmark, Crowd)
     const double few = SecondsWithRunners(25);
     const double many = SecondsWithRunners(250);
     ReportFigure("frame with 250 moving players / with 25", many / few, AtMost(11), "x");
-    ReportFigure("game speed with 250 moving players, not drawing", 10.0 / many, AtLeast(3), "x");
+    ReportFigure("game speed with 250 moving players, not drawing", 10.0 / many, AtLeast(5), "x");
+}
+
+TEST_F(PlayersBenchmark, Crowd1000)
+{
+    Join();
+    const double few = SecondsWithRunners(100);
+    const double many = SecondsWithRunners(1000);
+    ReportFigure("frame with 1,000 moving players / with 100", many / few, AtMost(11), "x");
+    ReportFigure("game speed with 1,000 moving players, not drawing", 10.0 / many, AtLeast(1.5), "x");
 }
 
 TEST_F(PlayersBenchmark, CrowdAndParkedCars)

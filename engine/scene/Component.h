@@ -76,6 +76,8 @@ private:
     struct Traits {
         std::array<bool, HookCount> HasHook{};
         bool HasStart = false;
+        /// Whether the type overrides `OnTransformChanged`: a pose change visits only those that do.
+        bool HasTransformHook = false;
         int Order = 0;
     };
 
@@ -89,7 +91,9 @@ private:
     , !requires { requires std::same_as<decltype(&T::OnAfterStep), Inherited>; }, !requires {
         requires std::same_as<decltype(&T::OnUpdate), Inherited>;
     }, !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }
-}, .HasStart = !requires { requires std::same_as<decltype(&T::OnStart), Inherited>; }, .Order = T::HookOrder
+}, .HasStart = !requires { requires std::same_as<decltype(&T::OnStart), Inherited>; }, .HasTransformHook = !requires {
+    requires std::same_as<decltype(&T::OnTransformChanged), Inherited>;
+}, .Order = T::HookOrder
 }; // namespace Quarro
 }
 

@@ -210,7 +210,8 @@ void SceneObject::InvalidateWorldPose()
         return;
     for (SceneObject* child : m_Children)
         child->InvalidateWorldPose();
-    TellLiveComponents(&Component::OnTransformChanged);
+    if (m_TransformListeners != 0)
+        TellLiveComponents(&Component::OnTransformChanged);
 }
 
 void SceneObject::ComputeWorldPose() const
@@ -226,6 +227,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const Component::
     Component& added = *m_Components.emplace_back(std::move(component));
     added.m_Object = this;
     added.m_Traits = traits;
+    m_TransformListeners += traits.HasTransformHook ? 1 : 0;
     added.Refresh();
 }
 

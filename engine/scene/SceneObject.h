@@ -186,10 +186,14 @@ private:
     void InvalidateWorldPose();
     void ComputeWorldPose() const;
 
-    std::string m_Name;
+    // A pose change walks the whole tree below, so what that walk reads comes first, together.
     SceneObject* m_Parent = nullptr;
     std::vector<SceneObject*> m_Children;
+    mutable bool m_IsWorldPoseStale = true; ///< If it is, so is every pose below.
+    /// The components whose type has `OnTransformChanged`; most bones have none, and the walk need not visit theirs.
+    std::uint16_t m_TransformListeners = 0;
     std::vector<std::unique_ptr<Component>> m_Components;
+    std::string m_Name;
     std::size_t m_PlaceInScene = 0;
 
     Vec3 m_LocalPosition;
@@ -197,7 +201,6 @@ private:
     Vec3 m_LocalScale{1.0f};
     mutable Mat4 m_LocalToWorld;
     mutable Quat m_Rotation;
-    mutable bool m_IsWorldPoseStale = true; ///< If it is, so is every pose below.
 
     Layer m_Layer = Layer::Default;
     bool m_IsActiveSelf = true;

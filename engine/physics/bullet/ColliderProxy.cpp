@@ -52,7 +52,8 @@ void ColliderProxy::Disable()
     m_IsEnabled = false;
     m_HasChanged = true;
     Detach();
-    m_Simulation->Triggers().Forget(m_Owner);
+    // Dropped without notice: a trigger that comes back reports what it then overlaps as new.
+    m_Overlapping.clear();
 }
 
 void ColliderProxy::MarkChanged()

@@ -57,6 +57,10 @@ public:
     /// Whether the layer matrix and the ignored pairs let the two meet.
     bool Meets(const ColliderProxy& other) const;
 
+    /// For a trigger with listeners: what it overlapped at the last step, so that the trigger tree can tell what
+    /// entered and left. Each trigger keeps its own, so that finding it costs the same in any crowd.
+    std::vector<Handle<Collider>>& Overlapping() { return m_Overlapping; }
+
 private:
     void Queue();
     RigidBody* FindBody() const;
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<btCollisionShape> m_Shape;
     btTransform m_Pose = btTransform::getIdentity();
     std::vector<Handle<const Collider>> m_Ignored;
+    std::vector<Handle<Collider>> m_Overlapping;
 
     // At most one of these three is set.
     BodyProxy* m_Compound = nullptr;

@@ -17,13 +17,14 @@ btDbvtVolume VolumeOf(const ColliderProxy& trigger)
     return btDbvtVolume::FromMM(box.Min, box.Max);
 }
 
-std::vector<Handle<Collider>> FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger)
+/// Fills `overlaps` with what overlaps `trigger` now.
+void FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger, std::vector<Handle<Collider>>& overlaps)
 {
     const PlacedShape shape = trigger.Placed();
     const Extent box = shape.Box();
     const RigidBody* body = trigger.Body();
 
-    std::vector<Handle<Collider>> overlaps;
+    overlaps.clear();
     ForEachCollider(simulation, BoxRegion{box}, true, [&](const ColliderProxy& other) {
         // Equal bodies also covers two parts of the static world.
         if (other.Body() == body || !trigger.Meets(other))
@@ -33,7 +34,6 @@ std::vector<Handle<Collider>> FindOverlaps(const Simulation& simulation, const C
         if (TestAabbAgainstAabb2(box.Min, box.Max, otherBox.Min, otherBox.Max) && TestOverlap(shape, otherShape))
             overlaps.emplace_back(&other.Owner());
     });
-    return overlaps;
 }
 
 bool Contains(const std::vector<Handle<Collider>>& colliders, const Handle<Collider>& collider)
@@ -79,11 +79,6 @@ void TriggerTree::Refresh()
     m_Moved.clear();
 }
 
-void TriggerTree::Forget(const Collider& trigger)
-{
-    m_Overlaps.erase(trigger.TrackingId());
-}
-
 std::vector<Handle<Collider>> TriggerTree::FindListeners() const
 {
     std::vector<Handle<Collider>> listeners;
@@ -97,20 +92,18 @@ std::vector<Handle<Collider>> TriggerTree::FindListeners() const
 
 void TriggerTree::FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes)
 {
-    std::vector<Handle<Collider>> now = FindOverlaps(simulation, trigger.Proxy());
-    const auto entry = m_Overlaps.extract(trigger.TrackingId());
-    if (entry) {
-        for (const Handle<Collider>& other : entry.mapped()) {
-            if (!Contains(now, other))
-                changes.push_back({&trigger, other, false});
-        }
+    std::vector<Handle<Collider>>& before = trigger.Proxy().Overlapping();
+    FindOverlaps(simulation, trigger.Proxy(), m_Found);
+    for (const Handle<Collider>& other : before) {
+        if (!Contains(m_Found, other))
+            changes.push_back({&trigger, other, false});
     }
-    for (const Handle<Collider>& other : now) {
-        if (!entry || !Contains(entry.mapped(), other))
+    for (const Handle<Collider>& other : m_Found) {
+        if (!Contains(before, other))
             changes.push_back({&trigger, other, true});
     }
-    if (!now.empty())
-        m_Overlaps.emplace(trigger.TrackingId(), std::move(now));
+    // The old list's room serves the next trigger's search.
+    std::swap(before, m_Found);
 }
 
 void TriggerTree::Report(const Simulation& simulation)

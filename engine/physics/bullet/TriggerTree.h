@@ -4,7 +4,6 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <map>
 #include <vector>
 
 namespace Quarro {
@@ -31,8 +30,6 @@ public:
 
     /// Finds what overlaps each trigger that has listeners, and tells them what has changed.
     void Report(const Simulation& simulation);
-    /// Drops what a trigger was overlapping, without notice.
-    void Forget(const Collider& trigger);
 
 private:
     struct Change {
@@ -48,8 +45,8 @@ private:
     /// Each leaf's place in here is kept by its shape's user index.
     std::vector<ColliderProxy*> m_Triggers;
     std::vector<Handle<Collider>> m_Moved;
-    /// Only for triggers that overlap something.
-    std::map<TrackedId, std::vector<Handle<Collider>>> m_Overlaps;
+    /// What the trigger in hand overlaps now, before it becomes what that trigger overlapped.
+    std::vector<Handle<Collider>> m_Found;
 };
 
 } // namespace Quarro::Physics
