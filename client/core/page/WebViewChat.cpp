@@ -60,8 +60,10 @@ void WebViewSystem::ListenToChatKeys()
         Call("interface('Hud').$refs['chat'].open");
         Start(LetGoOfKeysUnlessChatOpens(m_ChatKeyPresses));
     }));
-    m_Subscriptions.push_back(
-        keys.Escape().OnPerformed.Subscribe([](const InputAction&) { Call("interface('Hud').$refs['chat'].close"); }));
+    m_Subscriptions.push_back(keys.Escape().OnPerformed.Subscribe([this](const InputAction&) {
+        Call("interface('Hud').$refs['chat'].close");
+        LetGoOfKeysForChat();
+    }));
     m_Subscriptions.push_back(
         keys.F7().OnPerformed.Subscribe([this](const InputAction&) { SetChatVisible(!m_ChatStatus); }));
 }
@@ -76,10 +78,17 @@ void WebViewSystem::HoldKeysForChat()
 Routine WebViewSystem::LetGoOfKeysUnlessChatOpens(int press)
 {
     co_await Wait::RealSeconds(ChatOpeningSeconds);
-    if (press == m_ChatKeyPresses && m_IsChatOpening) {
-        m_IsChatOpening = false;
-        UpdateGameplaySuspension();
-    }
+    if (press == m_ChatKeyPresses)
+        LetGoOfKeysForChat();
+}
+
+/// Escape calls off a chat that T was opening: the keys are the game's again at once.
+void WebViewSystem::LetGoOfKeysForChat()
+{
+    if (!m_IsChatOpening)
+        return;
+    m_IsChatOpening = false;
+    UpdateGameplaySuspension();
 }
 
 void WebViewSystem::UpdateGameplaySuspension()

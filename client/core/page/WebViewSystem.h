@@ -121,6 +121,7 @@ private:
     /// keeps it for the field, and it must not also move the player.
     void HoldKeysForChat();
     Routine LetGoOfKeysUnlessChatOpens(int press);
+    void LetGoOfKeysForChat();
     void UpdateGameplaySuspension();
     void ListenToView();
     void ListenToWindow();

@@ -108,11 +108,15 @@ constexpr std::string_view Receipts = R"js((question) => {
         const top = box.top + frame.clientTop + parseFloat(style.paddingTop);
         frame.contentWindow?.postMessage({ [question]: [x - left, y - top] }, '*');
     };
+    // A frame that may run no script can say nothing of the press either.
+    const isMute = (frame) =>
+        frame.localName === 'iframe' && frame.hasAttribute('sandbox') && !frame.sandbox.contains('allow-scripts');
     const pressAt = (x, y) => {
         const element = document.elementFromPoint(x, y);
-        if (element?.closest(':disabled'))
+        const isFrame = element?.localName === 'iframe' || element?.localName === 'frame';
+        if (element?.closest(':disabled') || (isFrame && isMute(element)))
             port.postMessage('mouse');
-        else if (element?.localName === 'iframe' || element?.localName === 'frame')
+        else if (isFrame)
             passOn(element, x, y);
     };
     // Only the frame around this one asks, or the bridge of the top frame; the page never sees the question.

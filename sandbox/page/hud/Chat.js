@@ -175,8 +175,14 @@ export class Chat {
             return;
         if (key === 'Backspace')
             this.#opening.text = this.#opening.text.slice(0, -1);
-        else if ([...key].length === 1)
+        else if ([...key].length === 1 && this.#hasRoomFor(key))
             this.#opening.text += key;
+    }
+
+    /** What the page puts into the field itself is not held to the field's length. */
+    #hasRoomFor(key) {
+        const { maxLength } = this.#input;
+        return maxLength < 0 || this.#opening.text.length + key.length <= maxLength;
     }
 
     /**

@@ -233,7 +233,10 @@ TEST_F(WebKitViewTest, HandsOnTheKeysTypedRightAfterAPressThatNoMouseEventTellsT
         <div style="left: 0; top: 0" onpointerdown="event.preventDefault()"></div>
         <iframe src="frame.html" style="left: 100px; top: 0"></iframe>
         <iframe src=")html" +
-         server.Address("/frame") + R"html(" style="left: 0; top: 50px"></iframe>)html");
+         server.Address("/frame") + R"html(" style="left: 0; top: 50px"></iframe>
+        <iframe sandbox srcdoc="<body style='margin: 0'>" style="left: 100px; top: 50px"></iframe>
+        <div id="field" tabindex="0"></div>
+        <script>addEventListener('blur', () => setTimeout(() => field.focus()))</script>)html");
     EXPECT_THAT(Hear(), ElementsAre("loaded"));
 
     const auto press = [&](MouseButton button, bool isDown, const Vec2& position) {
@@ -242,6 +245,7 @@ TEST_F(WebKitViewTest, HandsOnTheKeysTypedRightAfterAPressThatNoMouseEventTellsT
     const Vec2 dragging(50.0f, 25.0f);
     const Vec2 inFrame(150.0f, 25.0f);
     const Vec2 inForeignFrame(50.0f, 75.0f);
+    const Vec2 inFrameWithoutScripts(150.0f, 75.0f);
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"a click on a page that cancels pointerdown", [&] { Click(dragging, MouseButton::Left); }},
         {"a button pressed while another is held there",
@@ -252,6 +256,8 @@ TEST_F(WebKitViewTest, HandsOnTheKeysTypedRightAfterAPressThatNoMouseEventTellsT
          }},
         {"a click on a disabled control in a frame", [&] { Click(inFrame, MouseButton::Left); }},
         {"a click on a disabled control in a frame from elsewhere", [&] { Click(inForeignFrame, MouseButton::Left); }},
+        // The page takes the focus back from a frame that could not say which keys it takes.
+        {"a click on a frame that may run no script", [&] { Click(inFrameWithoutScripts, MouseButton::Left); }},
     };
     for (const auto& [name, pressing] : cases) {
         pressing();

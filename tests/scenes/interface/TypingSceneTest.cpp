@@ -125,6 +125,17 @@ TEST_F(TypingScene, ALetterPressedWhileTIsHeldBeginsTheLineAndOpensNoMap)
     game.WaitForChat("Alice: Mello");
 }
 
+TEST_F(TypingScene, WhatIsTypedWhileTIsHeldFitsTheField)
+{
+    GameClient& game = Join("Alice");
+    const std::string letters(200, 'a');
+    Work(fmt::format("xdotool keydown t && xdotool type --delay 10 -- {} && xdotool keyup t", letters));
+    const std::string length = "document.getElementById('chat-input').value.length";
+    game.WaitForPage(length + " >= 144");
+    game.Play(0.5f);
+    EXPECT_EQ(game.Evaluate(length), 144) << "the field's own length";
+}
+
 TEST_F(TypingScene, ALineTypedRightAfterTIsWholeOnASlowMachine)
 {
     GameClient& game = Join("Alice");

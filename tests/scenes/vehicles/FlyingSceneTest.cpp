@@ -122,7 +122,7 @@ TEST_F(FlyingScene, AHelicopterLiftsOffHoldsItsHeightByTapsFliesAndLands)
     EXPECT_THAT(seen.Position, IsNear(helicopter.Object().Position(), 0.3f));
 }
 
-TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
+TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRoundAndItsPilotFallsWhenHeGetsOut)
 {
     GameClient& game = Join("Alice");
     OtherClient& bob = JoinOther("Bob");
@@ -172,6 +172,13 @@ TEST_F(FlyingScene, AnAeroplaneTakesOffFromTheRunwayClimbsAndBanksRound)
     EXPECT_GT(seen.Travelled, 300.0f);
     EXPECT_LT(seen.Jolt, 0.5f);
     game.TakePicture("flying-aeroplane");
+
+    game.Tap(Key::F);
+    const Players::LocalPlayer& me = Pools::Players().LocalPlayer();
+    game.WaitFor([&] { return !me.InVehicle() && me.Controller()->IsAbilityTypeActive<Fall>(); }, "the pilot to fall");
+    game.Play(1.5f);
+    EXPECT_TRUE(me.Controller()->IsAbilityTypeActive<Fall>()) << "he is still in the air";
+    game.TakePicture("falling-from-aeroplane");
 }
 
 TEST_F(FlyingScene, WhoeverGetsOutOfAFlyingHelicopterFallsFlailingAndLandsOnHisFeet)

@@ -112,6 +112,17 @@ TEST_F(WebViewSystemTest, WhatIsTypedFromTheChatKeyOnIsTheChatsUntilThePageOpens
     }
 }
 
+TEST_F(WebViewSystemTest, EscapeWhileTheChatKeyIsDownGivesTheKeysBackToTheGameAtOnce)
+{
+    After(Key::F6, true);
+    After(Key::Escape, true);
+    After(Key::Escape, false);
+    After(Key::F6, false);
+    After(Key::LeftShift, true);
+    EXPECT_TRUE(Game::Controls().OnFoot().Jump().IsPressed());
+    After(Key::LeftShift, false);
+}
+
 TEST(ChatCommandsTest, RunInOrderWithEveryWordAndMindTheCase)
 {
     ChatCommands commands;
