@@ -75,7 +75,7 @@ void ColliderProxy::Queue()
 {
     if (!m_IsEnabled || std::exchange(m_IsQueued, true))
         return;
-    if (m_TriggerLeaf && !m_HasChanged)
+    if (m_TriggerGroup && !m_HasChanged)
         m_Simulation->Triggers().QueueMoved(m_Owner);
     else
         m_Simulation->Queue(m_Owner);
@@ -112,7 +112,9 @@ void ColliderProxy::Attach()
     m_Shape->setUserPointer(this);
     m_Pose = FindPose();
     if (m_Owner.IsTrigger()) {
-        m_TriggerLeaf = m_Simulation->Triggers().Add(*this);
+        m_TriggerGroup = &m_Simulation->Triggers().Add(*this, m_Body ? m_Body.Id() : m_Owner.TrackingId());
+        if (m_Owner.OnTriggerEnter.HasHandlers() || m_Owner.OnTriggerExit.HasHandlers())
+            Listen();
     } else if (m_Body) {
         m_Compound = &m_Body->Proxy();
         m_Compound->Add(*this);
@@ -128,8 +130,10 @@ void ColliderProxy::Attach()
 
 void ColliderProxy::Detach()
 {
-    if (m_TriggerLeaf)
-        m_Simulation->Triggers().Remove(std::exchange(m_TriggerLeaf, nullptr));
+    if (m_TriggerGroup) {
+        m_Simulation->Triggers().Remove(*this);
+        m_TriggerGroup = nullptr;
+    }
     if (m_Compound)
         std::exchange(m_Compound, nullptr)->Remove(*this);
     if (m_Static)
@@ -145,8 +149,8 @@ void ColliderProxy::Move()
         return;
 
     m_Pose = pose;
-    if (m_TriggerLeaf) {
-        m_Simulation->Triggers().Update(m_TriggerLeaf);
+    if (m_TriggerGroup) {
+        m_Simulation->Triggers().Update(*this);
     } else if (m_Compound) {
         m_Compound->MarkShapeChanged();
     } else {
@@ -182,6 +186,12 @@ RigidBody* ColliderProxy::FindBody() const
             return body;
     }
     return nullptr;
+}
+
+void ColliderProxy::Listen()
+{
+    if (m_TriggerGroup)
+        m_Simulation->Triggers().List(*this);
 }
 
 void ColliderProxy::Ignore(const Collider& other, bool ignore)

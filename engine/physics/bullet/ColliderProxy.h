@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-struct btDbvtNode;
-
 namespace Quarro {
 class Collider;
 class RigidBody;
@@ -20,9 +18,12 @@ namespace Quarro::Physics {
 
 class BodyProxy;
 class Simulation;
+class TriggerTree;
+struct TriggerGroup;
 
-/// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a leaf of the
-/// trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query or step.
+/// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a member of a
+/// group of the trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query
+/// or step.
 class ColliderProxy {
 public:
     explicit ColliderProxy(Collider& owner);
@@ -53,6 +54,9 @@ public:
     const btTransform& Pose() const { return m_Pose; }
     PlacedShape Placed() const;
 
+    /// Its owner's trigger events have a new handler.
+    void Listen();
+
     void Ignore(const Collider& other, bool ignore);
     /// Whether the layer matrix and the ignored pairs let the two meet.
     bool Meets(const ColliderProxy& other) const;
@@ -62,6 +66,8 @@ public:
     std::vector<Handle<Collider>>& Overlapping() { return m_Overlapping; }
 
 private:
+    friend class TriggerTree;
+
     void Queue();
     RigidBody* FindBody() const;
     btTransform FindPose() const;
@@ -85,7 +91,9 @@ private:
     // At most one of these three is set.
     BodyProxy* m_Compound = nullptr;
     std::unique_ptr<btCollisionObject> m_Static;
-    btDbvtNode* m_TriggerLeaf = nullptr;
+    TriggerGroup* m_TriggerGroup = nullptr;
+    std::size_t m_PlaceInGroup = 0;
+    bool m_IsListed = false;
 };
 
 } // namespace Quarro::Physics

@@ -8,12 +8,11 @@
 namespace Quarro::Physics {
 namespace {
 
-/// A leaf is this much larger than its trigger, in metres, so that small movements leave the tree alone.
+/// A leaf is this much larger than its group's triggers, in metres, so that small movements leave the tree alone.
 constexpr double LeafSlack = 0.2;
 
-btDbvtVolume VolumeOf(const ColliderProxy& trigger)
+btDbvtVolume VolumeOf(const Extent& box)
 {
-    const Extent box = trigger.Placed().Box();
     return btDbvtVolume::FromMM(box.Min, box.Max);
 }
 
@@ -43,26 +42,65 @@ bool Contains(const std::vector<Handle<Collider>>& colliders, const Handle<Colli
 
 } // namespace
 
-btDbvtNode* TriggerTree::Add(ColliderProxy& trigger)
+TriggerGroup& TriggerTree::Add(ColliderProxy& trigger, TrackedId key)
 {
-    trigger.Shape().setUserIndex(static_cast<int>(m_Triggers.size()));
-    m_Triggers.push_back(&trigger);
-    return m_Tree.insert(VolumeOf(trigger), &trigger);
+    std::unique_ptr<TriggerGroup>& group = m_Groups[key];
+    if (!group)
+        group = std::make_unique<TriggerGroup>(TriggerGroup{.Key = key});
+    trigger.m_PlaceInGroup = group->Members.size();
+    group->Members.push_back(&trigger);
+    group->Boxes.push_back(trigger.Placed().Box());
+    if (group->Leaf)
+        MarkMoved(*group);
+    else
+        group->Leaf = m_Tree.insert(VolumeOf(group->Boxes.back()), group.get());
+    return *group;
 }
 
-void TriggerTree::Remove(btDbvtNode* leaf)
+void TriggerTree::Remove(ColliderProxy& trigger)
 {
-    const int place = static_cast<ColliderProxy*>(leaf->data)->Shape().getUserIndex();
-    m_Triggers.back()->Shape().setUserIndex(place);
-    m_Triggers[static_cast<std::size_t>(place)] = m_Triggers.back();
-    m_Triggers.pop_back();
-    m_Tree.remove(leaf);
+    TriggerGroup& group = *trigger.m_TriggerGroup;
+    const std::size_t member = trigger.m_PlaceInGroup;
+    group.Members.back()->m_PlaceInGroup = member;
+    group.Members[member] = group.Members.back();
+    group.Boxes[member] = group.Boxes.back();
+    group.Members.pop_back();
+    group.Boxes.pop_back();
+    if (!group.Members.empty()) {
+        MarkMoved(group);
+        return;
+    }
+    m_Tree.remove(group.Leaf);
+    std::erase(m_MovedGroups, &group);
+    m_Groups.erase(group.Key);
 }
 
-void TriggerTree::Update(btDbvtNode* leaf)
+void TriggerTree::Update(ColliderProxy& trigger)
 {
-    btDbvtVolume volume = VolumeOf(*static_cast<ColliderProxy*>(leaf->data));
-    m_Tree.update(leaf, volume, LeafSlack);
+    TriggerGroup& group = *trigger.m_TriggerGroup;
+    group.Boxes[trigger.m_PlaceInGroup] = trigger.Placed().Box();
+    MarkMoved(group);
+}
+
+void TriggerTree::MarkMoved(TriggerGroup& group)
+{
+    if (!std::exchange(group.HasMoved, true))
+        m_MovedGroups.push_back(&group);
+}
+
+void TriggerTree::RefreshGroups()
+{
+    for (TriggerGroup* group : m_MovedGroups) {
+        group->HasMoved = false;
+        Extent all = group->Boxes.front();
+        for (const Extent& box : group->Boxes) {
+            all.Min.setMin(box.Min);
+            all.Max.setMax(box.Max);
+        }
+        btDbvtVolume volume = VolumeOf(all);
+        m_Tree.update(group->Leaf, volume, LeafSlack);
+    }
+    m_MovedGroups.clear();
 }
 
 void TriggerTree::QueueMoved(Collider& trigger)
@@ -77,17 +115,26 @@ void TriggerTree::Refresh()
             trigger->Proxy().Refresh();
     }
     m_Moved.clear();
+    RefreshGroups();
 }
 
-std::vector<Handle<Collider>> TriggerTree::FindListeners() const
+void TriggerTree::List(ColliderProxy& trigger)
 {
-    std::vector<Handle<Collider>> listeners;
-    for (const ColliderProxy* trigger : m_Triggers) {
-        Collider& collider = trigger->Owner();
-        if (collider.OnTriggerEnter.HasHandlers() || collider.OnTriggerExit.HasHandlers())
-            listeners.emplace_back(&collider);
-    }
-    return listeners;
+    if (!std::exchange(trigger.m_IsListed, true))
+        m_Listeners.emplace_back(&trigger.Owner());
+}
+
+const std::vector<Handle<Collider>>& TriggerTree::FindListeners()
+{
+    std::erase_if(m_Listeners, [](const Handle<Collider>& trigger) {
+        if (!trigger)
+            return true;
+        ColliderProxy& proxy = trigger->Proxy();
+        proxy.m_IsListed =
+            proxy.m_TriggerGroup && (trigger->OnTriggerEnter.HasHandlers() || trigger->OnTriggerExit.HasHandlers());
+        return !proxy.m_IsListed;
+    });
+    return m_Listeners;
 }
 
 void TriggerTree::FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes)
