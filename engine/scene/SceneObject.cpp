@@ -208,8 +208,10 @@ void SceneObject::InvalidateWorldPose()
 {
     if (std::exchange(m_IsWorldPoseStale, true))
         return;
-    for (SceneObject* child : m_Children)
-        child->InvalidateWorldPose();
+    if (std::exchange(m_HasFreshChild, false)) {
+        for (SceneObject* child : m_Children)
+            child->InvalidateWorldPose();
+    }
     if (m_TransformListeners != 0)
         TellLiveComponents(&Component::OnTransformChanged);
 }
@@ -220,6 +222,8 @@ void SceneObject::ComputeWorldPose() const
     m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
     m_Rotation = m_Parent ? m_Parent->m_Rotation * m_LocalRotation : m_LocalRotation;
     m_IsWorldPoseStale = false;
+    if (m_Parent)
+        m_Parent->m_HasFreshChild = true;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, const Component::Traits& traits)
