@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,7 @@ class TriggerTree;
 struct TriggerGroup;
 
 /// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a member of a
-/// group of the trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query
-/// or step.
+/// trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query or step.
 class ColliderProxy {
 public:
     explicit ColliderProxy(Collider& owner);
@@ -74,26 +74,29 @@ private:
     void Attach();
     void Move();
 
+    // Every step moves thousands of hit boxes, and moving one reads what comes before `m_Ignored`: that lies together,
+    // the most read first.
     Collider& m_Owner;
     std::shared_ptr<Simulation> m_Simulation;
     bool m_IsEnabled = false;
     bool m_IsQueued = false;
     bool m_HasChanged = true;
-
-    Handle<RigidBody> m_Body;
-    Vec3 m_Scale{1.0f};
-    Geometry m_Geometry;
-    std::unique_ptr<btCollisionShape> m_Shape;
-    btTransform m_Pose = btTransform::getIdentity();
-    std::vector<Handle<const Collider>> m_Ignored;
-    std::vector<Handle<Collider>> m_Overlapping;
+    bool m_IsListed = false;
+    std::uint32_t m_PlaceInGroup = 0;
 
     // At most one of these three is set.
     BodyProxy* m_Compound = nullptr;
-    std::unique_ptr<btCollisionObject> m_Static;
     TriggerGroup* m_TriggerGroup = nullptr;
-    std::size_t m_PlaceInGroup = 0;
-    bool m_IsListed = false;
+    std::unique_ptr<btCollisionObject> m_Static;
+
+    std::unique_ptr<btCollisionShape> m_Shape;
+    Handle<RigidBody> m_Body;
+    Vec3 m_Scale{1.0f};
+    btTransform m_Pose = btTransform::getIdentity();
+    Geometry m_Geometry;
+
+    std::vector<Handle<const Collider>> m_Ignored;
+    std::vector<Handle<Collider>> m_Overlapping;
 };
 
 } // namespace Quarro::Physics

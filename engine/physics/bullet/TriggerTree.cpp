@@ -47,7 +47,7 @@ TriggerGroup& TriggerTree::Add(ColliderProxy& trigger, TrackedId key)
     std::unique_ptr<TriggerGroup>& group = m_Groups[key];
     if (!group)
         group = std::make_unique<TriggerGroup>(TriggerGroup{.Key = key});
-    trigger.m_PlaceInGroup = group->Members.size();
+    trigger.m_PlaceInGroup = static_cast<std::uint32_t>(group->Members.size());
     group->Members.push_back(&trigger);
     group->Boxes.push_back(trigger.Placed().Box());
     if (group->Leaf)
@@ -60,7 +60,7 @@ TriggerGroup& TriggerTree::Add(ColliderProxy& trigger, TrackedId key)
 void TriggerTree::Remove(ColliderProxy& trigger)
 {
     TriggerGroup& group = *trigger.m_TriggerGroup;
-    const std::size_t member = trigger.m_PlaceInGroup;
+    const std::uint32_t member = trigger.m_PlaceInGroup;
     group.Members.back()->m_PlaceInGroup = member;
     group.Members[member] = group.Members.back();
     group.Boxes[member] = group.Boxes.back();
