@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/TriggerTree.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Search.h"
 
 #include <LinearMath/btAabbUtil2.h>
@@ -10,6 +11,33 @@ namespace {
 
 /// A leaf is this much larger than its group's triggers, in metres, so that small movements leave the tree alone.
 constexpr double LeafSlack = 0.2;
+
+/// A trigger's box in the world, the same as its shape's own. The simple forms work it out from the geometry that
+/// moving the trigger has just read, so that a crowd's hit boxes move without a look at their shapes.
+Extent BoxOf(const ColliderProxy& trigger)
+{
+    const Geometry& form = trigger.Form();
+    const auto radius = static_cast<double>(form.Radius);
+    btVector3 halfExtents;
+    switch (form.Kind) {
+    case Geometry::Form::Box:
+        halfExtents = ToBullet(form.Size);
+        break;
+    case Geometry::Form::Sphere:
+        halfExtents = btVector3(radius, radius, radius);
+        break;
+    case Geometry::Form::Capsule:
+        // Upright in its own axes, as its shape stands.
+        halfExtents = btVector3(radius, radius + form.HalfLength, radius);
+        break;
+    default:
+        return trigger.Placed().Box();
+    }
+    const btTransform& pose = trigger.Pose();
+    const btMatrix3x3 turned = pose.getBasis().absolute();
+    const btVector3 extent = halfExtents.dot3(turned[0], turned[1], turned[2]);
+    return {pose.getOrigin() - extent, pose.getOrigin() + extent};
+}
 
 btDbvtVolume VolumeOf(const Extent& box)
 {
@@ -49,7 +77,7 @@ TriggerGroup& TriggerTree::Add(ColliderProxy& trigger, TrackedId key)
         group = std::make_unique<TriggerGroup>(TriggerGroup{.Key = key});
     trigger.m_PlaceInGroup = static_cast<std::uint32_t>(group->Members.size());
     group->Members.push_back(&trigger);
-    group->Boxes.push_back(trigger.Placed().Box());
+    group->Boxes.push_back(BoxOf(trigger));
     if (group->Leaf)
         MarkMoved(*group);
     else
@@ -78,7 +106,7 @@ void TriggerTree::Remove(ColliderProxy& trigger)
 void TriggerTree::Update(ColliderProxy& trigger)
 {
     TriggerGroup& group = *trigger.m_TriggerGroup;
-    group.Boxes[trigger.m_PlaceInGroup] = trigger.Placed().Box();
+    group.Boxes[trigger.m_PlaceInGroup] = BoxOf(trigger);
     MarkMoved(group);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
@@ -198,6 +199,12 @@ TEST_F(RigidBodyTest, TheTriggersOfOneBodyAreEachFoundByThemselvesAndHeardOnceLi
     };
     BoxCollider& left = addHand("Left", {-2.0f, 0.0f, 0.0f});
     BoxCollider& right = addHand("Right", {2.0f, 0.0f, 0.0f});
+    auto& arm = SceneObject::Create("Arm", &walker.Object()).AddComponent<CapsuleCollider>();
+    arm.SetTrigger(true);
+    arm.SetDirection(CapsuleAxis::X);
+    arm.SetRadius(0.1f);
+    arm.SetHeight(2.0f);
+    arm.Object().SetLocalPosition({0.0f, -2.0f, 0.0f});
     auto& zone = SceneObject::Create("Zone").AddComponent<SphereCollider>();
     zone.SetTrigger(true);
     zone.SetRadius(0.5f);
@@ -213,6 +220,7 @@ TEST_F(RigidBodyTest, TheTriggersOfOneBodyAreEachFoundByThemselvesAndHeardOnceLi
     EXPECT_EQ(handAt({1.0f, 20.0f, 0.0f}), "Left");
     EXPECT_EQ(handAt({5.0f, 21.0f, 0.0f}), "Right");
     EXPECT_EQ(handAt({5.0f, 20.0f, 0.0f}), "0") << "where the right hand was";
+    EXPECT_EQ(handAt({3.9f, 18.0f, 0.0f}), "Arm") << "at the end of a capsule that lies along the walker";
     left.SetEnabled(false);
     EXPECT_EQ(handAt({1.0f, 20.0f, 0.0f}), "0");
     EXPECT_EQ(handAt({5.0f, 21.0f, 0.0f}), "Right");
