@@ -212,8 +212,17 @@ void SceneObject::InvalidateWorldPose()
         for (SceneObject* child : m_Children)
             child->InvalidateWorldPose();
     }
-    if (m_TransformListeners != 0)
-        TellLiveComponents(&Component::OnTransformChanged);
+    // Only the listeners are told, and once the last of them is, the rest of the components are not even looked at:
+    // a hit box's bone reads its collider and not what rides with it.
+    int listenersLeft = m_TransformListeners;
+    for (std::size_t index = 0; listenersLeft > 0 && index < m_Components.size(); ++index) {
+        Component& component = *m_Components[index];
+        if (!component.m_Traits.HasTransformHook)
+            continue;
+        --listenersLeft;
+        if (component.m_IsLive)
+            component.Call(&Component::OnTransformChanged);
+    }
 }
 
 void SceneObject::ComputeWorldPose() const
