@@ -76,7 +76,7 @@ void ColliderProxy::Queue()
     if (!m_IsEnabled || std::exchange(m_IsQueued, true))
         return;
     if (m_TriggerGroup && !m_HasChanged)
-        m_Simulation->Triggers().QueueMoved(m_Owner);
+        m_Simulation->Triggers().QueueMoved(*this);
     else
         m_Simulation->Queue(m_Owner);
 }

@@ -6,6 +6,9 @@
 
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Quarro::Physics {
 namespace {
 
@@ -131,18 +134,23 @@ void TriggerTree::RefreshGroups()
     m_MovedGroups.clear();
 }
 
-void TriggerTree::QueueMoved(Collider& trigger)
+void TriggerTree::QueueMoved(ColliderProxy& trigger)
 {
-    m_Moved.emplace_back(&trigger);
+    MarkMoved(*trigger.m_TriggerGroup);
 }
 
 void TriggerTree::Refresh()
 {
-    for (const Handle<Collider>& trigger : m_Moved) {
-        if (trigger)
-            trigger->Proxy().Refresh();
+    // A group's members are found through the group, side by side, and not each through a handle. Refreshing a
+    // trigger may take it out of its group, even end that group, but touches no other: each group's queue is taken
+    // before any of it is worked off.
+    m_Refreshing.assign(m_MovedGroups.begin(), m_MovedGroups.end());
+    for (const TriggerGroup* group : m_Refreshing) {
+        m_Queued.clear();
+        std::ranges::copy_if(group->Members, std::back_inserter(m_Queued), &ColliderProxy::m_IsQueued);
+        for (ColliderProxy* trigger : m_Queued)
+            trigger->Refresh();
     }
-    m_Moved.clear();
     RefreshGroups();
 }
 

@@ -41,7 +41,8 @@ public:
     /// The trigger has listeners, and its overlaps are to be looked for from the next report on.
     void List(ColliderProxy& trigger);
 
-    void QueueMoved(Collider& trigger);
+    /// The trigger has moved, and its group's leaf is to follow at the next refresh.
+    void QueueMoved(ColliderProxy& trigger);
     void Refresh();
     /// Each leaf's data is its `TriggerGroup`.
     const btDbvt& Tree() const { return m_Tree; }
@@ -66,9 +67,11 @@ private:
     /// The triggers that had listeners when they were listed, oldest first. Those that lost them leave at the next
     /// report, and come back with a new handler.
     std::vector<Handle<Collider>> m_Listeners;
-    std::vector<Handle<Collider>> m_Moved;
-    /// Groups whose leaf waits for the union of their members' boxes.
+    /// Groups with members that moved, or whose leaf waits for the union of their members' boxes.
     std::vector<TriggerGroup*> m_MovedGroups;
+    // What a refresh works off, kept so that a step allocates nothing.
+    std::vector<TriggerGroup*> m_Refreshing;
+    std::vector<ColliderProxy*> m_Queued;
     /// What the trigger in hand overlaps now, before it becomes what that trigger overlapped.
     std::vector<Handle<Collider>> m_Found;
 };
