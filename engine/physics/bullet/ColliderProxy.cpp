@@ -43,6 +43,7 @@ ColliderProxy::~ColliderProxy()
 
 void ColliderProxy::Enable()
 {
+    m_Object = &m_Owner.Object();
     m_IsEnabled = true;
     MarkChanged();
 }
@@ -86,7 +87,7 @@ void ColliderProxy::Refresh()
     if (!std::exchange(m_IsQueued, false) || !m_IsEnabled)
         return;
 
-    const SceneObject& object = m_Owner.Object();
+    const SceneObject& object = *m_Object;
     const Vec3 scale = object.Scale();
     if (!IsUsable(object.Position()) || !IsUsable(object.Rotation())) {
         Detach();
@@ -161,9 +162,10 @@ void ColliderProxy::Move()
 
 btTransform ColliderProxy::FindPose() const
 {
-    const SceneObject& object = m_Owner.Object();
+    const SceneObject& object = *m_Object;
     const btTransform offset = ToBullet(m_Geometry.Center, m_Geometry.Rotation);
-    if (m_Body && !m_Owner.IsTrigger())
+    // One of a group is a trigger, known without a look at its body or its collider.
+    if (!m_TriggerGroup && m_Body && !m_Owner.IsTrigger())
         return PoseBelow(m_Body->Object(), m_Body->Proxy().Scale(), object) * offset;
     return ToBullet(object.Position(), object.Rotation()) * offset;
 }

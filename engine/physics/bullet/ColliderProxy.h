@@ -13,6 +13,7 @@
 namespace Quarro {
 class Collider;
 class RigidBody;
+class SceneObject;
 } // namespace Quarro
 
 namespace Quarro::Physics {
@@ -88,6 +89,9 @@ private:
     BodyProxy* m_Compound = nullptr;
     TriggerGroup* m_TriggerGroup = nullptr;
     std::unique_ptr<btCollisionObject> m_Static;
+    /// The owner's object, which it keeps for life, taken when it is first enabled: moving a hit box then never reads
+    /// its collider.
+    const SceneObject* m_Object = nullptr;
 
     std::unique_ptr<btCollisionShape> m_Shape;
     Handle<RigidBody> m_Body;
