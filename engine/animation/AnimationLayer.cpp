@@ -22,6 +22,19 @@ private:
     const AnimationClip* m_Clip;
 };
 
+/// The poses that blending a layer passes through. Each character is blended by one worker at a time, so each worker
+/// keeps its own: a crowd then blends in a few that stay in the cache, where each layer of each character kept two.
+struct BlendScratch {
+    std::vector<BonePose> Sample;
+    std::vector<BonePose> Mixed;
+};
+
+BlendScratch& ScratchOfThisThread()
+{
+    thread_local BlendScratch scratch;
+    return scratch;
+}
+
 bool IsStateOf(const StateRef& state, const ClipRef& clip)
 {
     const auto* clipState = dynamic_cast<const ClipState*>(state.get());
@@ -200,16 +213,18 @@ void AnimationLayer::FireEvents()
 bool AnimationLayer::Blend(std::span<BonePose> pose, float weight)
 {
     bool shows = false;
-    m_Mixed.resize(pose.size());
+    BlendScratch& scratch = ScratchOfThisThread();
+    scratch.Mixed.resize(pose.size());
     ForEachClip([&](const AnimationState& state, const BoundClip& clip, float share) {
-        // What a clip leaves alone shows the layers below.
-        m_Sample.assign(pose.begin(), pose.end());
-        clip.Sample(state.m_Time, m_Sample);
-        BlendPose(m_Mixed, m_Sample, share);
+        // What a clip leaves alone shows the layers below. The first clip's share is whole, so what the scratch held
+        // before never shows.
+        scratch.Sample.assign(pose.begin(), pose.end());
+        clip.Sample(state.m_Time, scratch.Sample);
+        BlendPose(scratch.Mixed, scratch.Sample, share);
         shows = true;
     });
     if (shows)
-        BlendPose(pose, m_Mixed, weight);
+        BlendPose(pose, scratch.Mixed, weight);
     return shows;
 }
 

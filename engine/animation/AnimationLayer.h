@@ -73,8 +73,6 @@ private:
     float m_Weight = 0.0f;
     /// Weight per second.
     float m_FadeSpeed = 0.0f;
-    std::vector<BonePose> m_Sample;
-    std::vector<BonePose> m_Mixed;
 };
 
 } // namespace Quarro

@@ -3,6 +3,7 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Event.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/TriggerEvent.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -26,9 +27,9 @@ public:
     /// Raised on a trigger, after the physics step, when another collider or trigger begins to overlap it.
     /// At least one of the two must belong to a body, and never both to the same one.
     /// A trigger that nobody listens to costs nothing in the step.
-    Event<Collider&> OnTriggerEnter;
+    TriggerEvent OnTriggerEnter{*this};
     /// The overlap has ended, or the other collider was disabled. One that was destroyed leaves without notice.
-    Event<Collider&> OnTriggerExit;
+    TriggerEvent OnTriggerExit{*this};
 
     /// A trigger blocks nothing and weighs nothing; it only reports what overlaps it.
     bool IsTrigger() const { return m_IsTrigger; }

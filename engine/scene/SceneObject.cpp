@@ -208,10 +208,21 @@ void SceneObject::InvalidateWorldPose()
 {
     if (std::exchange(m_IsWorldPoseStale, true))
         return;
-    for (SceneObject* child : m_Children)
-        child->InvalidateWorldPose();
-    if (m_TransformListeners != 0)
-        TellLiveComponents(&Component::OnTransformChanged);
+    if (std::exchange(m_HasFreshChild, false)) {
+        for (SceneObject* child : m_Children)
+            child->InvalidateWorldPose();
+    }
+    // Only the listeners are told, and once the last of them is, the rest of the components are not even looked at:
+    // a hit box's bone reads its collider and not what rides with it.
+    int listenersLeft = m_TransformListeners;
+    for (std::size_t index = 0; listenersLeft > 0 && index < m_Components.size(); ++index) {
+        Component& component = *m_Components[index];
+        if (!component.m_Traits.HasTransformHook)
+            continue;
+        --listenersLeft;
+        if (component.m_IsLive)
+            component.Call(&Component::OnTransformChanged);
+    }
 }
 
 void SceneObject::ComputeWorldPose() const
@@ -220,6 +231,8 @@ void SceneObject::ComputeWorldPose() const
     m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
     m_Rotation = m_Parent ? m_Parent->m_Rotation * m_LocalRotation : m_LocalRotation;
     m_IsWorldPoseStale = false;
+    if (m_Parent)
+        m_Parent->m_HasFreshChild = true;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, const Component::Traits& traits)

@@ -186,21 +186,26 @@ private:
     void InvalidateWorldPose();
     void ComputeWorldPose() const;
 
-    // A pose change walks the whole tree below, so what that walk reads comes first, together.
+    // A pose change walks the tree below as far as poses were worked out, so what that walk reads comes first,
+    // together, and then what working out a pose reads and writes: a crowd's bones then cost as few lines as they can.
     SceneObject* m_Parent = nullptr;
     std::vector<SceneObject*> m_Children;
     mutable bool m_IsWorldPoseStale = true; ///< If it is, so is every pose below.
+    /// Whether a child's world pose may have been worked out since this one's last went stale. Without, the walk
+    /// has nothing to do below, and need not read the children at all.
+    mutable bool m_HasFreshChild = false;
     /// The components whose type has `OnTransformChanged`; most bones have none, and the walk need not visit theirs.
     std::uint16_t m_TransformListeners = 0;
     std::vector<std::unique_ptr<Component>> m_Components;
-    std::string m_Name;
-    std::size_t m_PlaceInScene = 0;
 
     Vec3 m_LocalPosition;
     Quat m_LocalRotation;
     Vec3 m_LocalScale{1.0f};
     mutable Mat4 m_LocalToWorld;
     mutable Quat m_Rotation;
+
+    std::string m_Name;
+    std::size_t m_PlaceInScene = 0;
 
     Layer m_Layer = Layer::Default;
     bool m_IsActiveSelf = true;

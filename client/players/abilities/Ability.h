@@ -144,12 +144,13 @@ private:
     void Move(float deltaTime);
     void ChangeOwnClip(const std::function<void()>& change);
 
-    AbilityAttributes m_Defaults;
+    // The list reads these and the kinds of start and stop of every ability in every frame: they share a line.
     Character* m_Character = nullptr;
     int m_Index = -1;
     int m_ActiveIndex = -1;
     bool m_Enabled = true;
     std::shared_ptr<Run> m_Run;
+    AbilityAttributes m_Defaults;
     Subscriptions m_Input;
 };
 

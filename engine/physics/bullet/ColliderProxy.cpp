@@ -43,6 +43,7 @@ ColliderProxy::~ColliderProxy()
 
 void ColliderProxy::Enable()
 {
+    m_Object = &m_Owner.Object();
     m_IsEnabled = true;
     MarkChanged();
 }
@@ -75,8 +76,8 @@ void ColliderProxy::Queue()
 {
     if (!m_IsEnabled || std::exchange(m_IsQueued, true))
         return;
-    if (m_TriggerLeaf && !m_HasChanged)
-        m_Simulation->Triggers().QueueMoved(m_Owner);
+    if (m_TriggerGroup && !m_HasChanged)
+        m_Simulation->Triggers().QueueMoved(*this);
     else
         m_Simulation->Queue(m_Owner);
 }
@@ -86,7 +87,7 @@ void ColliderProxy::Refresh()
     if (!std::exchange(m_IsQueued, false) || !m_IsEnabled)
         return;
 
-    const SceneObject& object = m_Owner.Object();
+    const SceneObject& object = *m_Object;
     const Vec3 scale = object.Scale();
     if (!IsUsable(object.Position()) || !IsUsable(object.Rotation())) {
         Detach();
@@ -112,7 +113,9 @@ void ColliderProxy::Attach()
     m_Shape->setUserPointer(this);
     m_Pose = FindPose();
     if (m_Owner.IsTrigger()) {
-        m_TriggerLeaf = m_Simulation->Triggers().Add(*this);
+        m_TriggerGroup = &m_Simulation->Triggers().Add(*this, m_Body ? m_Body.Id() : m_Owner.TrackingId());
+        if (m_Owner.OnTriggerEnter.HasHandlers() || m_Owner.OnTriggerExit.HasHandlers())
+            Listen();
     } else if (m_Body) {
         m_Compound = &m_Body->Proxy();
         m_Compound->Add(*this);
@@ -128,8 +131,10 @@ void ColliderProxy::Attach()
 
 void ColliderProxy::Detach()
 {
-    if (m_TriggerLeaf)
-        m_Simulation->Triggers().Remove(std::exchange(m_TriggerLeaf, nullptr));
+    if (m_TriggerGroup) {
+        m_Simulation->Triggers().Remove(*this);
+        m_TriggerGroup = nullptr;
+    }
     if (m_Compound)
         std::exchange(m_Compound, nullptr)->Remove(*this);
     if (m_Static)
@@ -145,8 +150,8 @@ void ColliderProxy::Move()
         return;
 
     m_Pose = pose;
-    if (m_TriggerLeaf) {
-        m_Simulation->Triggers().Update(m_TriggerLeaf);
+    if (m_TriggerGroup) {
+        m_Simulation->Triggers().Update(*this);
     } else if (m_Compound) {
         m_Compound->MarkShapeChanged();
     } else {
@@ -157,9 +162,10 @@ void ColliderProxy::Move()
 
 btTransform ColliderProxy::FindPose() const
 {
-    const SceneObject& object = m_Owner.Object();
+    const SceneObject& object = *m_Object;
     const btTransform offset = ToBullet(m_Geometry.Center, m_Geometry.Rotation);
-    if (m_Body && !m_Owner.IsTrigger())
+    // One of a group is a trigger, known without a look at its body or its collider.
+    if (!m_TriggerGroup && m_Body && !m_Owner.IsTrigger())
         return PoseBelow(m_Body->Object(), m_Body->Proxy().Scale(), object) * offset;
     return ToBullet(object.Position(), object.Rotation()) * offset;
 }
@@ -182,6 +188,12 @@ RigidBody* ColliderProxy::FindBody() const
             return body;
     }
     return nullptr;
+}
+
+void ColliderProxy::Listen()
+{
+    if (m_TriggerGroup)
+        m_Simulation->Triggers().List(*this);
 }
 
 void ColliderProxy::Ignore(const Collider& other, bool ignore)

@@ -6,22 +6,24 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
-
-struct btDbvtNode;
 
 namespace Quarro {
 class Collider;
 class RigidBody;
+class SceneObject;
 } // namespace Quarro
 
 namespace Quarro::Physics {
 
 class BodyProxy;
 class Simulation;
+class TriggerTree;
+struct TriggerGroup;
 
-/// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a leaf of the
+/// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a member of a
 /// trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query or step.
 class ColliderProxy {
 public:
@@ -53,6 +55,9 @@ public:
     const btTransform& Pose() const { return m_Pose; }
     PlacedShape Placed() const;
 
+    /// Its owner's trigger events have a new handler.
+    void Listen();
+
     void Ignore(const Collider& other, bool ignore);
     /// Whether the layer matrix and the ignored pairs let the two meet.
     bool Meets(const ColliderProxy& other) const;
@@ -62,30 +67,40 @@ public:
     std::vector<Handle<Collider>>& Overlapping() { return m_Overlapping; }
 
 private:
+    friend class TriggerTree;
+
     void Queue();
     RigidBody* FindBody() const;
     btTransform FindPose() const;
     void Attach();
     void Move();
 
+    // Every step moves thousands of hit boxes, and moving one reads what comes before `m_Ignored`: that lies together,
+    // the most read first.
     Collider& m_Owner;
     std::shared_ptr<Simulation> m_Simulation;
     bool m_IsEnabled = false;
     bool m_IsQueued = false;
     bool m_HasChanged = true;
-
-    Handle<RigidBody> m_Body;
-    Vec3 m_Scale{1.0f};
-    Geometry m_Geometry;
-    std::unique_ptr<btCollisionShape> m_Shape;
-    btTransform m_Pose = btTransform::getIdentity();
-    std::vector<Handle<const Collider>> m_Ignored;
-    std::vector<Handle<Collider>> m_Overlapping;
+    bool m_IsListed = false;
+    std::uint32_t m_PlaceInGroup = 0;
 
     // At most one of these three is set.
     BodyProxy* m_Compound = nullptr;
+    TriggerGroup* m_TriggerGroup = nullptr;
     std::unique_ptr<btCollisionObject> m_Static;
-    btDbvtNode* m_TriggerLeaf = nullptr;
+    /// The owner's object, which it keeps for life, taken when it is first enabled: moving a hit box then never reads
+    /// its collider.
+    const SceneObject* m_Object = nullptr;
+
+    std::unique_ptr<btCollisionShape> m_Shape;
+    Handle<RigidBody> m_Body;
+    Vec3 m_Scale{1.0f};
+    btTransform m_Pose = btTransform::getIdentity();
+    Geometry m_Geometry;
+
+    std::vector<Handle<const Collider>> m_Ignored;
+    std::vector<Handle<Collider>> m_Overlapping;
 };
 
 } // namespace Quarro::Physics

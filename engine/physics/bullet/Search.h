@@ -67,9 +67,17 @@ void ForEachCollider(const Simulation& simulation, const Region& region, bool wi
     for (const btDbvt& tree : simulation.Broadphase().m_sets)
         ForEachLeaf(tree.m_root, region, visitObject);
 
+    // A group's boxes lie side by side, so those out of the region cost no look at their triggers.
+    const auto visitGroup = [&](void* leaf) {
+        const auto& group = *static_cast<const TriggerGroup*>(leaf);
+        for (std::size_t member = 0; member < group.Members.size(); ++member) {
+            const Extent& box = group.Boxes[member];
+            if (region.Touches(btDbvtVolume::FromMM(box.Min, box.Max)))
+                visit(*group.Members[member]);
+        }
+    };
     if (withTriggers)
-        ForEachLeaf(simulation.Triggers().Tree().m_root, region,
-                    [&](void* leaf) { visit(*static_cast<ColliderProxy*>(leaf)); });
+        ForEachLeaf(simulation.Triggers().Tree().m_root, region, visitGroup);
 }
 
 struct ColliderImpact : Impact {

@@ -1,19 +1,49 @@
 #include "engine/physics/bullet/TriggerTree.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Search.h"
 
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Quarro::Physics {
 namespace {
 
-/// A leaf is this much larger than its trigger, in metres, so that small movements leave the tree alone.
+/// A leaf is this much larger than its group's triggers, in metres, so that small movements leave the tree alone.
 constexpr double LeafSlack = 0.2;
 
-btDbvtVolume VolumeOf(const ColliderProxy& trigger)
+/// A trigger's box in the world, the same as its shape's own. The simple forms work it out from the geometry that
+/// moving the trigger has just read, so that a crowd's hit boxes move without a look at their shapes.
+Extent BoxOf(const ColliderProxy& trigger)
 {
-    const Extent box = trigger.Placed().Box();
+    const Geometry& form = trigger.Form();
+    const auto radius = static_cast<double>(form.Radius);
+    btVector3 halfExtents;
+    switch (form.Kind) {
+    case Geometry::Form::Box:
+        halfExtents = ToBullet(form.Size);
+        break;
+    case Geometry::Form::Sphere:
+        halfExtents = btVector3(radius, radius, radius);
+        break;
+    case Geometry::Form::Capsule:
+        // Upright in its own axes, as its shape stands.
+        halfExtents = btVector3(radius, radius + form.HalfLength, radius);
+        break;
+    default:
+        return trigger.Placed().Box();
+    }
+    const btTransform& pose = trigger.Pose();
+    const btMatrix3x3 turned = pose.getBasis().absolute();
+    const btVector3 extent = halfExtents.dot3(turned[0], turned[1], turned[2]);
+    return {pose.getOrigin() - extent, pose.getOrigin() + extent};
+}
+
+btDbvtVolume VolumeOf(const Extent& box)
+{
     return btDbvtVolume::FromMM(box.Min, box.Max);
 }
 
@@ -43,51 +73,104 @@ bool Contains(const std::vector<Handle<Collider>>& colliders, const Handle<Colli
 
 } // namespace
 
-btDbvtNode* TriggerTree::Add(ColliderProxy& trigger)
+TriggerGroup& TriggerTree::Add(ColliderProxy& trigger, TrackedId key)
 {
-    trigger.Shape().setUserIndex(static_cast<int>(m_Triggers.size()));
-    m_Triggers.push_back(&trigger);
-    return m_Tree.insert(VolumeOf(trigger), &trigger);
+    std::unique_ptr<TriggerGroup>& group = m_Groups[key];
+    if (!group)
+        group = std::make_unique<TriggerGroup>(TriggerGroup{.Key = key});
+    trigger.m_PlaceInGroup = static_cast<std::uint32_t>(group->Members.size());
+    group->Members.push_back(&trigger);
+    group->Boxes.push_back(BoxOf(trigger));
+    if (group->Leaf)
+        MarkMoved(*group);
+    else
+        group->Leaf = m_Tree.insert(VolumeOf(group->Boxes.back()), group.get());
+    return *group;
 }
 
-void TriggerTree::Remove(btDbvtNode* leaf)
+void TriggerTree::Remove(ColliderProxy& trigger)
 {
-    const int place = static_cast<ColliderProxy*>(leaf->data)->Shape().getUserIndex();
-    m_Triggers.back()->Shape().setUserIndex(place);
-    m_Triggers[static_cast<std::size_t>(place)] = m_Triggers.back();
-    m_Triggers.pop_back();
-    m_Tree.remove(leaf);
+    TriggerGroup& group = *trigger.m_TriggerGroup;
+    const std::uint32_t member = trigger.m_PlaceInGroup;
+    group.Members.back()->m_PlaceInGroup = member;
+    group.Members[member] = group.Members.back();
+    group.Boxes[member] = group.Boxes.back();
+    group.Members.pop_back();
+    group.Boxes.pop_back();
+    if (!group.Members.empty()) {
+        MarkMoved(group);
+        return;
+    }
+    m_Tree.remove(group.Leaf);
+    std::erase(m_MovedGroups, &group);
+    m_Groups.erase(group.Key);
 }
 
-void TriggerTree::Update(btDbvtNode* leaf)
+void TriggerTree::Update(ColliderProxy& trigger)
 {
-    btDbvtVolume volume = VolumeOf(*static_cast<ColliderProxy*>(leaf->data));
-    m_Tree.update(leaf, volume, LeafSlack);
+    TriggerGroup& group = *trigger.m_TriggerGroup;
+    group.Boxes[trigger.m_PlaceInGroup] = BoxOf(trigger);
+    MarkMoved(group);
 }
 
-void TriggerTree::QueueMoved(Collider& trigger)
+void TriggerTree::MarkMoved(TriggerGroup& group)
 {
-    m_Moved.emplace_back(&trigger);
+    if (!std::exchange(group.HasMoved, true))
+        m_MovedGroups.push_back(&group);
+}
+
+void TriggerTree::RefreshGroups()
+{
+    for (TriggerGroup* group : m_MovedGroups) {
+        group->HasMoved = false;
+        Extent all = group->Boxes.front();
+        for (const Extent& box : group->Boxes) {
+            all.Min.setMin(box.Min);
+            all.Max.setMax(box.Max);
+        }
+        btDbvtVolume volume = VolumeOf(all);
+        m_Tree.update(group->Leaf, volume, LeafSlack);
+    }
+    m_MovedGroups.clear();
+}
+
+void TriggerTree::QueueMoved(ColliderProxy& trigger)
+{
+    MarkMoved(*trigger.m_TriggerGroup);
 }
 
 void TriggerTree::Refresh()
 {
-    for (const Handle<Collider>& trigger : m_Moved) {
-        if (trigger)
-            trigger->Proxy().Refresh();
+    // A group's members are found through the group, side by side, and not each through a handle. Refreshing a
+    // trigger may take it out of its group, even end that group, but touches no other: each group's queue is taken
+    // before any of it is worked off.
+    m_Refreshing.assign(m_MovedGroups.begin(), m_MovedGroups.end());
+    for (const TriggerGroup* group : m_Refreshing) {
+        m_Queued.clear();
+        std::ranges::copy_if(group->Members, std::back_inserter(m_Queued), &ColliderProxy::m_IsQueued);
+        for (ColliderProxy* trigger : m_Queued)
+            trigger->Refresh();
     }
-    m_Moved.clear();
+    RefreshGroups();
 }
 
-std::vector<Handle<Collider>> TriggerTree::FindListeners() const
+void TriggerTree::List(ColliderProxy& trigger)
 {
-    std::vector<Handle<Collider>> listeners;
-    for (const ColliderProxy* trigger : m_Triggers) {
-        Collider& collider = trigger->Owner();
-        if (collider.OnTriggerEnter.HasHandlers() || collider.OnTriggerExit.HasHandlers())
-            listeners.emplace_back(&collider);
-    }
-    return listeners;
+    if (!std::exchange(trigger.m_IsListed, true))
+        m_Listeners.emplace_back(&trigger.Owner());
+}
+
+const std::vector<Handle<Collider>>& TriggerTree::FindListeners()
+{
+    std::erase_if(m_Listeners, [](const Handle<Collider>& trigger) {
+        if (!trigger)
+            return true;
+        ColliderProxy& proxy = trigger->Proxy();
+        proxy.m_IsListed =
+            proxy.m_TriggerGroup && (trigger->OnTriggerEnter.HasHandlers() || trigger->OnTriggerExit.HasHandlers());
+        return !proxy.m_IsListed;
+    });
+    return m_Listeners;
 }
 
 void TriggerTree::FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/base/Handle.h"
+#include "engine/physics/bullet/ShapeTests.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Quarro {
@@ -15,17 +18,33 @@ namespace Quarro::Physics {
 class ColliderProxy;
 class Simulation;
 
+/// The triggers of one body, or a trigger without a body: one leaf of the tree. A character's hit boxes move together
+/// in every frame, so the tree follows the character once and a query looks at the boxes side by side in here.
+struct TriggerGroup {
+    TrackedId Key;
+    btDbvtNode* Leaf = nullptr;
+    std::vector<ColliderProxy*> Members;
+    /// Each member's box in world space, at the same place as the member.
+    std::vector<Extent> Boxes;
+    bool HasMoved = false;
+};
+
 /// The triggers, in a tree of their own so that the solver never sees them. Thousands ride on bones and move in every
 /// frame, so the tree is brought up to date once a step and for the queries that see triggers.
 class TriggerTree {
 public:
-    btDbvtNode* Add(ColliderProxy& trigger);
-    void Remove(btDbvtNode* leaf);
-    void Update(btDbvtNode* leaf);
+    /// `key` names the group: the trigger's body, or the trigger itself.
+    TriggerGroup& Add(ColliderProxy& trigger, TrackedId key);
+    void Remove(ColliderProxy& trigger);
+    void Update(ColliderProxy& trigger);
 
-    void QueueMoved(Collider& trigger);
+    /// The trigger has listeners, and its overlaps are to be looked for from the next report on.
+    void List(ColliderProxy& trigger);
+
+    /// The trigger has moved, and its group's leaf is to follow at the next refresh.
+    void QueueMoved(ColliderProxy& trigger);
     void Refresh();
-    /// Each leaf's data is its `ColliderProxy`.
+    /// Each leaf's data is its `TriggerGroup`.
     const btDbvt& Tree() const { return m_Tree; }
 
     /// Finds what overlaps each trigger that has listeners, and tells them what has changed.
@@ -38,13 +57,21 @@ private:
         bool HasEntered;
     };
 
-    std::vector<Handle<Collider>> FindListeners() const;
+    const std::vector<Handle<Collider>>& FindListeners();
     void FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes);
+    void MarkMoved(TriggerGroup& group);
+    void RefreshGroups();
 
     btDbvt m_Tree;
-    /// Each leaf's place in here is kept by its shape's user index.
-    std::vector<ColliderProxy*> m_Triggers;
-    std::vector<Handle<Collider>> m_Moved;
+    std::unordered_map<TrackedId, std::unique_ptr<TriggerGroup>> m_Groups;
+    /// The triggers that had listeners when they were listed, oldest first. Those that lost them leave at the next
+    /// report, and come back with a new handler.
+    std::vector<Handle<Collider>> m_Listeners;
+    /// Groups with members that moved, or whose leaf waits for the union of their members' boxes.
+    std::vector<TriggerGroup*> m_MovedGroups;
+    // What a refresh works off, kept so that a step allocates nothing.
+    std::vector<TriggerGroup*> m_Refreshing;
+    std::vector<ColliderProxy*> m_Queued;
     /// What the trigger in hand overlaps now, before it becomes what that trigger overlapped.
     std::vector<Handle<Collider>> m_Found;
 };

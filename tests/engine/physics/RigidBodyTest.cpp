@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
@@ -181,6 +182,65 @@ TEST_F(RigidBodyTest, TriggersReportExactShapesAfterTheStepAndNeverPush)
     walker.Object().Destroy();
     RunSteps(2);
     EXPECT_THAT(heard, testing::ElementsAre("+Hand", "+Block", "-Hand"));
+}
+
+TEST_F(RigidBodyTest, TheTriggersOfOneBodyAreEachFoundByThemselvesAndHeardOnceListenedTo)
+{
+    // A walker with two hands that move with it and by themselves, like a character's hit boxes.
+    RigidBody& walker = AddCrate({0.0f, 20.0f, 0.0f});
+    walker.SetKinematic(true);
+    const auto addHand = [&](const char* name, Vec3 offset) -> BoxCollider& {
+        BoxCollider& hand = AddBlock({}, Vec3(0.2f));
+        hand.SetTrigger(true);
+        hand.Object().SetName(name);
+        hand.Object().SetParent(&walker.Object(), Keep::LocalPose);
+        hand.Object().SetLocalPosition(offset);
+        return hand;
+    };
+    BoxCollider& left = addHand("Left", {-2.0f, 0.0f, 0.0f});
+    BoxCollider& right = addHand("Right", {2.0f, 0.0f, 0.0f});
+    auto& arm = SceneObject::Create("Arm", &walker.Object()).AddComponent<CapsuleCollider>();
+    arm.SetTrigger(true);
+    arm.SetDirection(CapsuleAxis::X);
+    arm.SetRadius(0.1f);
+    arm.SetHeight(2.0f);
+    arm.Object().SetLocalPosition({0.0f, -2.0f, 0.0f});
+    auto& zone = SceneObject::Create("Zone").AddComponent<SphereCollider>();
+    zone.SetTrigger(true);
+    zone.SetRadius(0.5f);
+    zone.Object().SetPosition({6.0f, 20.0f, 0.0f});
+    RunSteps();
+
+    const auto handAt = [](Vec3 point) {
+        const std::vector<Collider*> found = Physics::Overlap(Physics::Sphere{point, 0.3f});
+        return found.size() == 1 ? found.front()->Object().Name() : std::to_string(found.size());
+    };
+    walker.SetPosition({3.0f, 20.0f, 0.0f});
+    right.Object().SetLocalPosition({2.0f, 1.0f, 0.0f});
+    EXPECT_EQ(handAt({1.0f, 20.0f, 0.0f}), "Left");
+    EXPECT_EQ(handAt({5.0f, 21.0f, 0.0f}), "Right");
+    EXPECT_EQ(handAt({5.0f, 20.0f, 0.0f}), "0") << "where the right hand was";
+    EXPECT_EQ(handAt({3.9f, 18.0f, 0.0f}), "Arm") << "at the end of a capsule that lies along the walker";
+    left.SetEnabled(false);
+    EXPECT_EQ(handAt({1.0f, 20.0f, 0.0f}), "0");
+    EXPECT_EQ(handAt({5.0f, 21.0f, 0.0f}), "Right");
+
+    // The right hand is in the tree before anyone listens, and loses its only listener on the way.
+    std::vector<std::string> heard;
+    const auto listen = [&] {
+        return right.OnTriggerEnter.Subscribe([&](Collider& other) { heard.push_back(other.Object().Name()); });
+    };
+    Subscription first = listen();
+    right.Object().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    RunSteps();
+    first.Reset();
+    right.Object().SetLocalPosition({2.0f, 0.0f, 0.0f});
+    RunSteps();
+    const Subscription second = listen();
+    RunSteps();
+    right.Object().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    RunSteps();
+    EXPECT_THAT(heard, testing::ElementsAre("Zone", "Zone"));
 }
 
 TEST_F(RigidBodyTest, WheelCollidersCarryABodyRollAndBrake)
