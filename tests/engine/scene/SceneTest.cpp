@@ -139,5 +139,37 @@ TEST_F(SceneTree, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_THAT(child.Position(), IsNear(Vec3(-1, 1, 1)));
 }
 
+/// A move tells only as far down as poses were read since the last, so each read must still see every move above it.
+TEST_F(SceneTree, AGrandchildSeesEveryMoveAboveItBetweenItsReads)
+{
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& arm = SceneObject::Create("arm", &root);
+    SceneObject& hand = SceneObject::Create("hand", &arm);
+    arm.SetLocalPosition({1, 0, 0});
+    hand.SetLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(hand.Position().x, 2.0f);
+
+    root.SetLocalPosition({10, 0, 0});
+    EXPECT_FLOAT_EQ(hand.Position().x, 12.0f);
+    // Only the arm is read after this move; the hand must not miss the next.
+    root.SetLocalPosition({20, 0, 0});
+    EXPECT_FLOAT_EQ(arm.Position().x, 21.0f);
+    arm.SetLocalPosition({2, 0, 0});
+    root.SetLocalPosition({30, 0, 0});
+    EXPECT_FLOAT_EQ(hand.Position().x, 33.0f);
+
+    SceneObject& other = SceneObject::Create("other");
+    other.SetLocalPosition({100, 0, 0});
+    arm.SetParent(&other, Keep::WorldPose);
+    EXPECT_FLOAT_EQ(hand.Position().x, 33.0f);
+    other.SetLocalPosition({200, 0, 0});
+    root.SetLocalPosition({0, 0, 0});
+    EXPECT_FLOAT_EQ(hand.Position().x, 133.0f);
+    hand.SetParent(&root, Keep::LocalPose);
+    EXPECT_FLOAT_EQ(hand.Position().x, 1.0f);
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_FLOAT_EQ(hand.Position().x, 6.0f);
+}
+
 } // namespace
 } // namespace Quarro::Testing
