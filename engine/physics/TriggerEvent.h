@@ -12,6 +12,8 @@ class TriggerEvent : public Event<Collider&> {
 public:
     explicit TriggerEvent(Collider& trigger) : m_Trigger(trigger) {}
 
+    /// Hides the plain event's: a handler added through an `Event<Collider&>&` would not enlist the trigger, and it
+    /// would hear nothing.
     Subscription Subscribe(Handler handler);
 
 private:
