@@ -128,8 +128,8 @@ TEST_F(TypingScene, ALetterPressedWhileTIsHeldBeginsTheLineAndOpensNoMap)
 TEST_F(TypingScene, WhatIsTypedWhileTIsHeldFitsTheField)
 {
     GameClient& game = Join("Alice");
-    const std::string letters(200, 'a');
-    Work(fmt::format("xdotool keydown t && xdotool type --delay 10 -- {} && xdotool keyup t", letters));
+    const std::string letters(150, 'a');
+    Work(fmt::format("xdotool keydown t && xdotool type --delay 40 -- {} && xdotool keyup t", letters));
     const std::string length = "document.getElementById('chat-input').value.length";
     game.WaitForPage(length + " >= 144");
     game.Play(0.5f);
