@@ -111,25 +111,39 @@ protected:
         return MeasureSeconds([this] { Client().FastForward(10.0f); }, 5);
     }
 
+    struct Crowds {
+        std::size_t Few;
+        std::size_t Many;
+        double SpeedGoal;
+    };
+    struct Figures {
+        std::string_view Frame;
+        std::string_view Speed;
+    };
+
+    /// A frame with many runners against one with few, and how much faster than real time the many run.
+    void MeasureCrowd(const Crowds& crowds, const Figures& figures)
+    {
+        Join();
+        const double few = SecondsWithRunners(crowds.Few);
+        const double many = SecondsWithRunners(crowds.Many);
+        ReportFigure(figures.Frame, many / few, AtMost(11), "x");
+        ReportFigure(figures.Speed, 10.0 / many, AtLeast(crowds.SpeedGoal), "x");
+    }
+
     std::vector<Lap> m_Laps;
 };
 
 TEST_F(PlayersBenchmark, Crowd)
 {
-    Join();
-    const double few = SecondsWithRunners(25);
-    const double many = SecondsWithRunners(250);
-    ReportFigure("frame with 250 moving players / with 25", many / few, AtMost(11), "x");
-    ReportFigure("game speed with 250 moving players, not drawing", 10.0 / many, AtLeast(5), "x");
+    MeasureCrowd({.Few = 25, .Many = 250, .SpeedGoal = 5.0},
+                 {"frame with 250 moving players / with 25", "game speed with 250 moving players, not drawing"});
 }
 
 TEST_F(PlayersBenchmark, Crowd1000)
 {
-    Join();
-    const double few = SecondsWithRunners(100);
-    const double many = SecondsWithRunners(1000);
-    ReportFigure("frame with 1,000 moving players / with 100", many / few, AtMost(11), "x");
-    ReportFigure("game speed with 1,000 moving players, not drawing", 10.0 / many, AtLeast(1.5), "x");
+    MeasureCrowd({.Few = 100, .Many = 1000, .SpeedGoal = 1.5},
+                 {"frame with 1,000 moving players / with 100", "game speed with 1,000 moving players, not drawing"});
 }
 
 TEST_F(PlayersBenchmark, CrowdAndParkedCars)
