@@ -1,11 +1,9 @@
 #include "engine/physics/bullet/ShapeTests.h"
 
+#include "engine/physics/bullet/Separation.h"
+
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <LinearMath/btAabbUtil2.h>
 
 namespace Quarro::Physics {
@@ -20,22 +18,6 @@ constexpr int MostAdvances = 32;
 const btConvexShape& AsConvex(const PlacedShape& shape)
 {
     return static_cast<const btConvexShape&>(shape.Form);
-}
-
-/// The gap between two convex shapes, negative when they overlap, with the nearest point and normal of the second.
-std::optional<Impact> Separation(const PlacedShape& first, const PlacedShape& second)
-{
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depthSolver;
-    btGjkPairDetector detector(&AsConvex(first), &AsConvex(second), &simplex, &depthSolver);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = first.Pose;
-    input.m_transformB = second.Pose;
-    btPointCollector result;
-    detector.getClosestPoints(input, result, nullptr);
-    if (!result.m_hasResult)
-        return std::nullopt;
-    return Impact{result.m_distance, result.m_pointInWorld, result.m_normalOnBInWorld};
 }
 
 /// Conservative advancement: the nearest points give a plane that separates the shapes, and the mover can always go as
