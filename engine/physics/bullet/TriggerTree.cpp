@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/TriggerTree.h"
 
+#include "engine/async/Jobs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Search.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// A leaf is this much larger than its group's triggers, in metres, so that small movements leave the tree alone.
 constexpr double LeafSlack = 0.2;
+/// A trigger's search costs a few thousand instructions, so a job takes this many: a handful of triggers is searched
+/// on the main thread alone, and a crowd's thousands in jobs that each outweigh their start.
+constexpr std::size_t SearchesPerJob = 32;
 
 /// A trigger's box in the world, the same as its shape's own. The simple forms work it out from the geometry that
 /// moving the trigger has just read, so that a crowd's hit boxes move without a look at their shapes.
@@ -47,7 +51,8 @@ btDbvtVolume VolumeOf(const Extent& box)
     return btDbvtVolume::FromMM(box.Min, box.Max);
 }
 
-/// Fills `overlaps` with what overlaps `trigger` now.
+/// Fills `overlaps` with what overlaps `trigger` now. It runs in jobs side by side: it only reads the simulation, the
+/// colliders and their objects' layers, and writes nothing but `overlaps`.
 void FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger, std::vector<Handle<Collider>>& overlaps)
 {
     const PlacedShape shape = trigger.Placed();
@@ -173,33 +178,49 @@ const std::vector<Handle<Collider>>& TriggerTree::FindListeners()
     return m_Listeners;
 }
 
-void TriggerTree::FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes)
+void TriggerTree::FindAllOverlaps(const Simulation& simulation, const std::vector<Handle<Collider>>& listeners)
+{
+    // Lists are only ever added, so that each keeps its room for the trigger in that place at the next step.
+    if (m_Found.size() < listeners.size())
+        m_Found.resize(listeners.size());
+    Jobs::ParallelFor(listeners.size(), SearchesPerJob,
+                      [&](std::size_t index) { FindOverlaps(simulation, listeners[index]->Proxy(), m_Found[index]); });
+}
+
+void TriggerTree::FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found)
 {
     std::vector<Handle<Collider>>& before = trigger.Proxy().Overlapping();
-    FindOverlaps(simulation, trigger.Proxy(), m_Found);
     for (const Handle<Collider>& other : before) {
-        if (!Contains(m_Found, other))
-            changes.push_back({&trigger, other, false});
+        if (!Contains(found, other))
+            m_Changes.push_back({&trigger, other, false});
     }
-    for (const Handle<Collider>& other : m_Found) {
+    for (const Handle<Collider>& other : found) {
         if (!Contains(before, other))
-            changes.push_back({&trigger, other, true});
+            m_Changes.push_back({&trigger, other, true});
     }
-    // The old list's room serves the next trigger's search.
-    std::swap(before, m_Found);
+    // The old list's room serves the next step's search.
+    std::swap(before, found);
+}
+
+void TriggerTree::RaiseChanges()
+{
+    for (const Change& change : m_Changes) {
+        if (change.Trigger && change.Other)
+            (change.HasEntered ? change.Trigger->OnTriggerEnter : change.Trigger->OnTriggerExit).Raise(*change.Other);
+    }
+    m_Changes.clear();
 }
 
 void TriggerTree::Report(const Simulation& simulation)
 {
     Refresh();
-    std::vector<Change> changes;
-    for (const Handle<Collider>& trigger : FindListeners())
-        FindChanges(simulation, *trigger, changes);
-
-    for (const Change& change : changes) {
-        if (change.Trigger && change.Other)
-            (change.HasEntered ? change.Trigger->OnTriggerEnter : change.Trigger->OnTriggerExit).Raise(*change.Other);
-    }
+    // The searches only read, so they run side by side; what they found is told in the listeners' order, and only
+    // once every search is done, so that no handler sees a world that is half searched.
+    const std::vector<Handle<Collider>>& listeners = FindListeners();
+    FindAllOverlaps(simulation, listeners);
+    for (std::size_t index = 0; index < listeners.size(); ++index)
+        FindChanges(*listeners[index], m_Found[index]);
+    RaiseChanges();
 }
 
 } // namespace Quarro::Physics

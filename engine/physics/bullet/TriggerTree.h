@@ -58,7 +58,9 @@ private:
     };
 
     const std::vector<Handle<Collider>>& FindListeners();
-    void FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes);
+    void FindAllOverlaps(const Simulation& simulation, const std::vector<Handle<Collider>>& listeners);
+    void FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found);
+    void RaiseChanges();
     void MarkMoved(TriggerGroup& group);
     void RefreshGroups();
 
@@ -72,8 +74,11 @@ private:
     // What a refresh works off, kept so that a step allocates nothing.
     std::vector<TriggerGroup*> m_Refreshing;
     std::vector<ColliderProxy*> m_Queued;
-    /// What the trigger in hand overlaps now, before it becomes what that trigger overlapped.
-    std::vector<Handle<Collider>> m_Found;
+    /// What each listener overlaps now, in the listeners' order, before it becomes what that trigger overlapped. Jobs
+    /// fill the lists side by side, each its own; a list keeps its room from step to step.
+    std::vector<std::vector<Handle<Collider>>> m_Found;
+    /// What the report is to tell, in order; kept for its room as well.
+    std::vector<Change> m_Changes;
 };
 
 } // namespace Quarro::Physics
