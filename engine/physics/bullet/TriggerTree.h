@@ -11,7 +11,8 @@
 
 namespace Quarro {
 class Collider;
-}
+class SceneObject;
+} // namespace Quarro
 
 namespace Quarro::Physics {
 
@@ -27,6 +28,8 @@ struct TriggerGroup {
     /// Each member's box in world space, at the same place as the member.
     std::vector<Extent> Boxes;
     bool HasMoved = false;
+    /// Whether a refresh left members for the main thread, which alone may take them out of the group.
+    bool HasLeftovers = false;
 };
 
 /// The triggers, in a tree of their own so that the solver never sees them. Thousands ride on bones and move in every
@@ -62,6 +65,9 @@ private:
     void FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found);
     void RaiseChanges();
     void MarkMoved(TriggerGroup& group);
+    static const SceneObject* AnchorOf(const TriggerGroup& group);
+    static void MoveMembers(TriggerGroup& group);
+    void RefreshLeftovers();
     void RefreshGroups();
 
     btDbvt m_Tree;
