@@ -19,7 +19,11 @@ enum class Inactive { Skip, Include };
 enum class Keep { WorldPose, LocalPose };
 
 /// A node of the scene's tree: a name, a pose, a layer and components. The scene owns it. A pointer is good until the
-/// end of the frame; keep a `Handle` for longer. Main thread only, since even reading a world pose may compute it.
+/// end of the frame; keep a `Handle` for longer. Main thread only, since even reading a world pose may compute it, with
+/// one exception. While the main thread waits for them and changes nothing, jobs may read world poses below anchors:
+/// objects whose world pose the main thread has read since they last moved, each read below by one job alone. A job
+/// reads only objects below one of its own anchors with no other job's anchor in between. Then what working out a pose
+/// writes (each stale pose on the way up, and a mark on the first parent that was up to date) belongs to that job.
 class SceneObject final : public Tracked {
 public:
     /// An active object on the default layer, at its parent's origin.

@@ -108,6 +108,23 @@ void ColliderProxy::Refresh()
         Attach();
 }
 
+ColliderProxy::GroupMove ColliderProxy::MoveInGroup()
+{
+    // A changed trigger may no longer lie below its group's body, so not even its object is read here.
+    if (!m_IsQueued || !m_IsEnabled || m_HasChanged || !m_Shape)
+        return GroupMove::LeftToRefresh;
+    const SceneObject& object = *m_Object;
+    if (!IsUsable(object.Position()) || !IsUsable(object.Rotation()) || !IsSameScale(object.Scale(), m_Scale))
+        return GroupMove::LeftToRefresh;
+
+    m_IsQueued = false;
+    const btTransform pose = FindPose();
+    if (pose == m_Pose)
+        return GroupMove::Kept;
+    m_Pose = pose;
+    return GroupMove::Moved;
+}
+
 void ColliderProxy::Attach()
 {
     m_Shape->setUserPointer(this);

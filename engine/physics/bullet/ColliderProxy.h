@@ -42,6 +42,12 @@ public:
     void MarkChanged();
     void MarkMoved();
     void Refresh();
+
+    enum class GroupMove { Kept, Moved, LeftToRefresh };
+    /// For a queued member of a trigger group: when following its object is all that its refresh has to do, it follows
+    /// and says whether its pose changed. It reads only itself and its object's world pose, and writes only itself, so
+    /// that jobs may move the members of different groups side by side (see `TriggerTree::Refresh`).
+    GroupMove MoveInGroup();
     /// Leaves the simulation until the next refresh.
     void Detach();
 

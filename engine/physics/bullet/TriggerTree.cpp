@@ -1,8 +1,11 @@
 #include "engine/physics/bullet/TriggerTree.h"
 
+#include "engine/async/Jobs.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Search.h"
+#include "engine/scene/SceneObject.h"
 
 #include <LinearMath/btAabbUtil2.h>
 
@@ -14,6 +17,11 @@ namespace {
 
 /// A leaf is this much larger than its group's triggers, in metres, so that small movements leave the tree alone.
 constexpr double LeafSlack = 0.2;
+/// A trigger's search costs a few thousand instructions, so a job takes this many: a handful of triggers is searched
+/// on the main thread alone, and a crowd's thousands in jobs that each outweigh their start.
+constexpr std::size_t SearchesPerJob = 32;
+/// A character's hit boxes cost some fifteen thousand instructions to move, so a job takes this many characters.
+constexpr std::size_t GroupsPerJob = 8;
 
 /// A trigger's box in the world, the same as its shape's own. The simple forms work it out from the geometry that
 /// moving the trigger has just read, so that a crowd's hit boxes move without a look at their shapes.
@@ -47,7 +55,8 @@ btDbvtVolume VolumeOf(const Extent& box)
     return btDbvtVolume::FromMM(box.Min, box.Max);
 }
 
-/// Fills `overlaps` with what overlaps `trigger` now.
+/// Fills `overlaps` with what overlaps `trigger` now. It runs in jobs side by side: it only reads the simulation, the
+/// colliders and their objects' layers, and writes nothing but `overlaps`.
 void FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger, std::vector<Handle<Collider>>& overlaps)
 {
     const PlacedShape shape = trigger.Placed();
@@ -141,17 +150,65 @@ void TriggerTree::QueueMoved(ColliderProxy& trigger)
 
 void TriggerTree::Refresh()
 {
-    // A group's members are found through the group, side by side, and not each through a handle. Refreshing a
-    // trigger may take it out of its group, even end that group, but touches no other: each group's queue is taken
-    // before any of it is worked off.
+    // Most of a refresh is following bones, each working out its world pose. That happens in jobs, one group at a time:
+    // a group's triggers lie below its body, and once the main thread has worked out the body's own pose, working out
+    // theirs touches only what lies between them and the body (see `SceneObject`). No other group's body lies in
+    // between, since a body that enters or leaves the world marks the colliders below it as changed. Whatever may take
+    // a trigger out of its group, or end the group, is left to the main thread.
     m_Refreshing.assign(m_MovedGroups.begin(), m_MovedGroups.end());
+    for (TriggerGroup* group : m_Refreshing) {
+        const SceneObject* anchor = AnchorOf(*group);
+        group->HasLeftovers = !anchor;
+        if (anchor)
+            anchor->LocalToWorld();
+    }
+    Jobs::ParallelFor(m_Refreshing.size(), GroupsPerJob, [this](std::size_t index) {
+        if (!m_Refreshing[index]->HasLeftovers)
+            MoveMembers(*m_Refreshing[index]);
+    });
+    RefreshLeftovers();
+    RefreshGroups();
+}
+
+const SceneObject* TriggerTree::AnchorOf(const TriggerGroup& group)
+{
+    // A trigger of its own may share its parents with others, and a body that is gone no longer says where its
+    // triggers lie: those are refreshed on the main thread.
+    const RigidBody* body = group.Members.front()->m_Body.Get();
+    return body && body->TrackingId() == group.Key ? &body->Object() : nullptr;
+}
+
+void TriggerTree::MoveMembers(TriggerGroup& group)
+{
+    for (std::size_t member = 0; member < group.Members.size(); ++member) {
+        ColliderProxy& trigger = *group.Members[member];
+        if (!trigger.m_IsQueued)
+            continue;
+        switch (trigger.MoveInGroup()) {
+        case ColliderProxy::GroupMove::Kept:
+            break;
+        case ColliderProxy::GroupMove::Moved:
+            group.Boxes[member] = BoxOf(trigger);
+            break;
+        case ColliderProxy::GroupMove::LeftToRefresh:
+            group.HasLeftovers = true;
+            break;
+        }
+    }
+}
+
+void TriggerTree::RefreshLeftovers()
+{
+    // Refreshing a trigger may take it out of its group, even end that group, but touches no other: each group's
+    // queue is taken before any of it is worked off.
     for (const TriggerGroup* group : m_Refreshing) {
+        if (!group->HasLeftovers)
+            continue;
         m_Queued.clear();
         std::ranges::copy_if(group->Members, std::back_inserter(m_Queued), &ColliderProxy::m_IsQueued);
         for (ColliderProxy* trigger : m_Queued)
             trigger->Refresh();
     }
-    RefreshGroups();
 }
 
 void TriggerTree::List(ColliderProxy& trigger)
@@ -173,33 +230,49 @@ const std::vector<Handle<Collider>>& TriggerTree::FindListeners()
     return m_Listeners;
 }
 
-void TriggerTree::FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes)
+void TriggerTree::FindAllOverlaps(const Simulation& simulation, const std::vector<Handle<Collider>>& listeners)
+{
+    // Lists are only ever added, so that each keeps its room for the trigger in that place at the next step.
+    if (m_Found.size() < listeners.size())
+        m_Found.resize(listeners.size());
+    Jobs::ParallelFor(listeners.size(), SearchesPerJob,
+                      [&](std::size_t index) { FindOverlaps(simulation, listeners[index]->Proxy(), m_Found[index]); });
+}
+
+void TriggerTree::FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found)
 {
     std::vector<Handle<Collider>>& before = trigger.Proxy().Overlapping();
-    FindOverlaps(simulation, trigger.Proxy(), m_Found);
     for (const Handle<Collider>& other : before) {
-        if (!Contains(m_Found, other))
-            changes.push_back({&trigger, other, false});
+        if (!Contains(found, other))
+            m_Changes.push_back({&trigger, other, false});
     }
-    for (const Handle<Collider>& other : m_Found) {
+    for (const Handle<Collider>& other : found) {
         if (!Contains(before, other))
-            changes.push_back({&trigger, other, true});
+            m_Changes.push_back({&trigger, other, true});
     }
-    // The old list's room serves the next trigger's search.
-    std::swap(before, m_Found);
+    // The old list's room serves the next step's search.
+    std::swap(before, found);
+}
+
+void TriggerTree::RaiseChanges()
+{
+    for (const Change& change : m_Changes) {
+        if (change.Trigger && change.Other)
+            (change.HasEntered ? change.Trigger->OnTriggerEnter : change.Trigger->OnTriggerExit).Raise(*change.Other);
+    }
+    m_Changes.clear();
 }
 
 void TriggerTree::Report(const Simulation& simulation)
 {
     Refresh();
-    std::vector<Change> changes;
-    for (const Handle<Collider>& trigger : FindListeners())
-        FindChanges(simulation, *trigger, changes);
-
-    for (const Change& change : changes) {
-        if (change.Trigger && change.Other)
-            (change.HasEntered ? change.Trigger->OnTriggerEnter : change.Trigger->OnTriggerExit).Raise(*change.Other);
-    }
+    // The searches only read, so they run side by side; what they found is told in the listeners' order, and only
+    // once every search is done, so that no handler sees a world that is half searched.
+    const std::vector<Handle<Collider>>& listeners = FindListeners();
+    FindAllOverlaps(simulation, listeners);
+    for (std::size_t index = 0; index < listeners.size(); ++index)
+        FindChanges(*listeners[index], m_Found[index]);
+    RaiseChanges();
 }
 
 } // namespace Quarro::Physics

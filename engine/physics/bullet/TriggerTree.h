@@ -11,7 +11,8 @@
 
 namespace Quarro {
 class Collider;
-}
+class SceneObject;
+} // namespace Quarro
 
 namespace Quarro::Physics {
 
@@ -27,6 +28,8 @@ struct TriggerGroup {
     /// Each member's box in world space, at the same place as the member.
     std::vector<Extent> Boxes;
     bool HasMoved = false;
+    /// Whether a refresh left members for the main thread, which alone may take them out of the group.
+    bool HasLeftovers = false;
 };
 
 /// The triggers, in a tree of their own so that the solver never sees them. Thousands ride on bones and move in every
@@ -58,8 +61,13 @@ private:
     };
 
     const std::vector<Handle<Collider>>& FindListeners();
-    void FindChanges(const Simulation& simulation, Collider& trigger, std::vector<Change>& changes);
+    void FindAllOverlaps(const Simulation& simulation, const std::vector<Handle<Collider>>& listeners);
+    void FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found);
+    void RaiseChanges();
     void MarkMoved(TriggerGroup& group);
+    static const SceneObject* AnchorOf(const TriggerGroup& group);
+    static void MoveMembers(TriggerGroup& group);
+    void RefreshLeftovers();
     void RefreshGroups();
 
     btDbvt m_Tree;
@@ -72,8 +80,11 @@ private:
     // What a refresh works off, kept so that a step allocates nothing.
     std::vector<TriggerGroup*> m_Refreshing;
     std::vector<ColliderProxy*> m_Queued;
-    /// What the trigger in hand overlaps now, before it becomes what that trigger overlapped.
-    std::vector<Handle<Collider>> m_Found;
+    /// What each listener overlaps now, in the listeners' order, before it becomes what that trigger overlapped. Jobs
+    /// fill the lists side by side, each its own; a list keeps its room from step to step.
+    std::vector<std::vector<Handle<Collider>>> m_Found;
+    /// What the report is to tell, in order; kept for its room as well.
+    std::vector<Change> m_Changes;
 };
 
 } // namespace Quarro::Physics

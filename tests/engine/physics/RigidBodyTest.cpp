@@ -243,6 +243,60 @@ TEST_F(RigidBodyTest, TheTriggersOfOneBodyAreEachFoundByThemselvesAndHeardOnceLi
     EXPECT_THAT(heard, testing::ElementsAre("Zone", "Zone"));
 }
 
+TEST_F(RigidBodyTest, ACrowdsTriggersAreHeardInTheOrderTheyWereListenedTo)
+{
+    // Enough walkers that their triggers are moved and searched in several jobs, each leaving one block for another.
+    constexpr int Walkers = 40;
+    constexpr float Spacing = 10.0f;
+    const Vec3 stride(0.0f, 0.0f, 5.0f);
+    const Vec3 blockSize(3.0f, 0.5f, 0.5f);
+    std::vector<RigidBody*> walkers;
+    std::vector<BoxCollider*> hands;
+    for (int index = 0; index < Walkers; ++index) {
+        const Vec3 start(Spacing * static_cast<float>(index), 0.0f, 0.0f);
+        RigidBody& walker = *walkers.emplace_back(&AddCrate(start));
+        walker.SetKinematic(true);
+        for (const float side : {-1.0f, 1.0f}) {
+            BoxCollider& hand = *hands.emplace_back(&AddBlock({}, Vec3(0.2f)));
+            hand.SetTrigger(true);
+            hand.Object().SetName("Hand " + std::to_string(hands.size()));
+            hand.Object().SetParent(&walker.Object(), Keep::LocalPose);
+            hand.Object().SetLocalPosition({side, 0.0f, 0.0f});
+        }
+        AddBlock(start, blockSize).Object().SetName("Old " + std::to_string(index));
+        AddBlock(start + stride, blockSize).Object().SetName("New " + std::to_string(index));
+    }
+    RunSteps();
+
+    // Listened to from the last to the first, so that the order heard is not the order of the tree.
+    std::vector<std::string> heard;
+    std::vector<Subscription> listening;
+    for (auto hand = hands.rbegin(); hand != hands.rend(); ++hand) {
+        const auto tell = [&heard, &name = (*hand)->Object().Name()](const char* change) {
+            return [&heard, &name, change](Collider& other) { heard.push_back(name + change + other.Object().Name()); };
+        };
+        listening.push_back((*hand)->OnTriggerEnter.Subscribe(tell(" +")));
+        listening.push_back((*hand)->OnTriggerExit.Subscribe(tell(" -")));
+    }
+    const auto expect = [&](const std::vector<const char*>& changes) {
+        std::vector<std::string> expected;
+        for (auto hand = hands.size(); hand > 0; --hand) {
+            const int walker = static_cast<int>(hand - 1) / 2;
+            for (const char* change : changes)
+                expected.push_back("Hand " + std::to_string(hand) + change + std::to_string(walker));
+        }
+        return expected;
+    };
+    RunSteps();
+    EXPECT_EQ(heard, expect({" +Old "}));
+
+    heard.clear();
+    for (RigidBody* walker : walkers)
+        walker->SetPosition(walker->Position() + stride);
+    RunSteps();
+    EXPECT_EQ(heard, expect({" -Old ", " +New "})) << "each trigger's exits come before its entries";
+}
+
 TEST_F(RigidBodyTest, WheelCollidersCarryABodyRollAndBrake)
 {
     AddMeshGround({}, 400.0f);
