@@ -105,7 +105,7 @@ void Scene::Remove(Component& component)
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> removed = std::move(*place);
     siblings.erase(place);
-    component.m_Object->m_TransformListeners -= component.m_Traits.HasTransformHook ? 1 : 0;
+    component.m_Object->Forget(component);
     removed->Untrack();
 }
 

@@ -101,7 +101,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
 void SceneObject::Link(SceneObject* parent)
 {
     if (m_Parent)
-        std::erase(m_Parent->m_Children, this);
+        m_Parent->m_Children.erase(this);
     m_Parent = parent;
     if (m_Parent)
         m_Parent->m_Children.push_back(this);
@@ -214,6 +214,11 @@ void SceneObject::InvalidateWorldPose()
     }
     // Only the listeners are told, and once the last of them is, the rest of the components are not even looked at:
     // a hit box's bone reads its collider and not what rides with it.
+    if (m_TransformListeners == 1) {
+        if (m_FirstTransformListener->m_IsLive)
+            m_FirstTransformListener->Call(&Component::OnTransformChanged);
+        return;
+    }
     int listenersLeft = m_TransformListeners;
     for (std::size_t index = 0; listenersLeft > 0 && index < m_Components.size(); ++index) {
         Component& component = *m_Components[index];
@@ -240,8 +245,21 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const Component::
     Component& added = *m_Components.emplace_back(std::move(component));
     added.m_Object = this;
     added.m_Traits = traits;
-    m_TransformListeners += traits.HasTransformHook ? 1 : 0;
+    if (traits.HasTransformHook && m_TransformListeners++ == 0)
+        m_FirstTransformListener = &added;
     added.Refresh();
+}
+
+void SceneObject::Forget(const Component& component)
+{
+    if (!component.m_Traits.HasTransformHook)
+        return;
+    --m_TransformListeners;
+    if (&component != m_FirstTransformListener)
+        return;
+    const auto next = std::ranges::find_if(
+        m_Components, [](const std::unique_ptr<Component>& other) { return other->m_Traits.HasTransformHook; });
+    m_FirstTransformListener = next == m_Components.end() ? nullptr : next->get();
 }
 
 void SceneObject::TellLiveComponents(void (Component::*hook)())

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +27,7 @@ enum class Keep { WorldPose, LocalPose };
 /// objects whose world pose the main thread has read since they last moved, each read below by one job alone. A job
 /// reads only objects below one of its own anchors with no other job's anchor in between. Then what working out a pose
 /// writes (each stale pose on the way up, and a mark on the first parent that was up to date) belongs to that job.
-class SceneObject final : public Tracked {
+class alignas(CacheLineBytes) SceneObject final : public Tracked {
 public:
     /// An active object on the default layer, at its parent's origin.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -51,7 +54,7 @@ public:
     SceneObject* Parent() const { return m_Parent; }
     SceneObject& Root();
     /// Copy the list to walk it while changing the tree.
-    const std::vector<SceneObject*>& Children() const { return m_Children; }
+    std::span<SceneObject* const> Children() const { return m_Children; }
     /// Becomes the last child. Throws when `parent` is this object or lies below it.
     void SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
     /// Also true for `ancestor` itself.
@@ -188,19 +191,24 @@ private:
     void RefreshActivity();
     void TellLiveComponents(void (Component::*hook)());
     void InvalidateWorldPose();
+    /// Keeps the count and the first of the transform listeners when `component` leaves.
+    void Forget(const Component& component);
     void ComputeWorldPose() const;
 
-    // A pose change walks the tree below as far as poses were worked out, so what that walk reads comes first,
-    // together, and then what working out a pose reads and writes: a crowd's bones then cost as few lines as they can.
-    SceneObject* m_Parent = nullptr;
-    std::vector<SceneObject*> m_Children;
+    // A pose change walks the tree below as far as poses were worked out, so what that walk reads comes first, in the
+    // object's first line, and then what working out a pose reads and writes: a crowd's bones then cost as few lines
+    // as they can.
+    ChildList m_Children;
     mutable bool m_IsWorldPoseStale = true; ///< If it is, so is every pose below.
     /// Whether a child's world pose may have been worked out since this one's last went stale. Without, the walk
     /// has nothing to do below, and need not read the children at all.
     mutable bool m_HasFreshChild = false;
     /// The components whose type has `OnTransformChanged`; most bones have none, and the walk need not visit theirs.
     std::uint16_t m_TransformListeners = 0;
+    /// The first of those: a bone with one hit box is told without a look at its list of components.
+    Component* m_FirstTransformListener = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
+    SceneObject* m_Parent = nullptr;
 
     Vec3 m_LocalPosition;
     Quat m_LocalRotation;

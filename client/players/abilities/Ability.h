@@ -2,6 +2,7 @@
 
 #include "client/players/abilities/AbilityAttributes.h"
 #include "engine/animation/AnimationLayer.h"
+#include "engine/base/CacheLine.h"
 #include "engine/base/Event.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class SceneObject;
 /// One thing that a character can do. It belongs to one rig and lives as long as that; its place in the rig's list is
 /// its priority, 0 being the highest. An exclusive ability ends the exclusive ones of lower priority and keeps them
 /// from starting; a concurrent one runs beside the others. Every start and stop goes through the rig. Main thread.
-class Ability {
+class alignas(CacheLineBytes) Ability {
 public:
     using InputActions = std::vector<InputAction*>;
 

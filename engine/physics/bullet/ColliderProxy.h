@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/bullet/ShapeTests.h"
@@ -25,7 +26,7 @@ struct TriggerGroup;
 
 /// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a member of a
 /// trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query or step.
-class ColliderProxy {
+class alignas(CacheLineBytes) ColliderProxy {
 public:
     explicit ColliderProxy(Collider& owner);
     ~ColliderProxy();
@@ -82,7 +83,7 @@ private:
     void Move();
 
     // Every step moves thousands of hit boxes, and moving one reads what comes before `m_Ignored`: that lies together,
-    // the most read first.
+    // the most read first, and what a pose change reads fills the first line.
     Collider& m_Owner;
     std::shared_ptr<Simulation> m_Simulation;
     bool m_IsEnabled = false;

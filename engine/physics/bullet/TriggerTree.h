@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
 #include "engine/physics/bullet/ShapeTests.h"
 
@@ -21,15 +22,16 @@ class Simulation;
 
 /// The triggers of one body, or a trigger without a body: one leaf of the tree. A character's hit boxes move together
 /// in every frame, so the tree follows the character once and a query looks at the boxes side by side in here.
-struct TriggerGroup {
+struct alignas(CacheLineBytes) TriggerGroup {
     TrackedId Key;
     btDbvtNode* Leaf = nullptr;
-    std::vector<ColliderProxy*> Members;
-    /// Each member's box in world space, at the same place as the member.
-    std::vector<Extent> Boxes;
+    /// Read by every move of a member, so it shares the first line.
     bool HasMoved = false;
     /// Whether a refresh left members for the main thread, which alone may take them out of the group.
     bool HasLeftovers = false;
+    std::vector<ColliderProxy*> Members;
+    /// Each member's box in world space, at the same place as the member.
+    std::vector<Extent> Boxes;
 };
 
 /// The triggers, in a tree of their own so that the solver never sees them. Thousands ride on bones and move in every

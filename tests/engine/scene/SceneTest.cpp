@@ -44,6 +44,15 @@ private:
     std::string& m_Diary;
 };
 
+/// Counts the pose changes that reach it.
+class Watcher : public Component {
+public:
+    int Told = 0;
+
+private:
+    void OnTransformChanged() override { ++Told; }
+};
+
 class SceneTree : public RuntimeFixture {
 protected:
     std::string TakeDiary() { return std::exchange(m_Diary, {}); }
@@ -169,6 +178,76 @@ TEST_F(SceneTree, AGrandchildSeesEveryMoveAboveItBetweenItsReads)
     EXPECT_FLOAT_EQ(hand.Position().x, 1.0f);
     root.SetLocalPosition({5, 0, 0});
     EXPECT_FLOAT_EQ(hand.Position().x, 6.0f);
+}
+
+TEST_F(SceneTree, ChildrenKeepTheirOrderAsTheyComeAndGo)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+    std::vector<SceneObject*> made;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        made.push_back(&SceneObject::Create(name, &parent));
+    const auto names = [&] {
+        std::string listed;
+        for (const SceneObject* child : parent.Children())
+            listed += child->Name();
+        return listed;
+    };
+    EXPECT_EQ(names(), "abcde");
+
+    made[1]->SetParent(&elsewhere);
+    made[3]->SetParent(&elsewhere);
+    EXPECT_EQ(names(), "ace");
+    made[0]->SetParent(&elsewhere);
+    made[4]->SetParent(&elsewhere);
+    EXPECT_EQ(names(), "c");
+    made[1]->SetParent(&parent);
+    EXPECT_EQ(names(), "cb");
+    EXPECT_EQ(parent.Find("b"), made[1]);
+    EXPECT_EQ(elsewhere.Children().size(), 3u);
+
+    // A move still reaches each child, however many the parent has had.
+    elsewhere.SetPosition({5, 0, 0});
+    for (const SceneObject* child : elsewhere.Children())
+        EXPECT_FLOAT_EQ(child->Position().x, 5.0f);
+    elsewhere.SetPosition({7, 0, 0});
+    for (const SceneObject* child : elsewhere.Children())
+        EXPECT_FLOAT_EQ(child->Position().x, 7.0f);
+}
+
+TEST_F(SceneTree, EachListenerLeftHearsAMove)
+{
+    SceneObject& object = SceneObject::Create("object");
+    auto& first = object.AddComponent<Watcher>();
+    object.AddComponent<Diarist>(m_Diary);
+    auto& second = object.AddComponent<Watcher>();
+    const auto move = [&](float x) {
+        object.Position();
+        object.SetPosition({x, 0, 0});
+    };
+
+    move(1);
+    EXPECT_EQ(first.Told, 1);
+    EXPECT_EQ(second.Told, 1);
+
+    first.Destroy();
+    RunFrames();
+    move(2);
+    EXPECT_EQ(second.Told, 2);
+
+    auto& third = object.AddComponent<Watcher>();
+    move(3);
+    EXPECT_EQ(second.Told, 3);
+    EXPECT_EQ(third.Told, 1);
+
+    second.Destroy();
+    RunFrames();
+    move(4);
+    EXPECT_EQ(third.Told, 2);
+    third.Destroy();
+    RunFrames();
+    move(5);
+    EXPECT_FLOAT_EQ(object.Position().x, 5.0f);
 }
 
 } // namespace

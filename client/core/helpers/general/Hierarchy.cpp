@@ -22,7 +22,8 @@ void SetSimulated(RigidBody& body, bool isSimulated)
 
 std::vector<SceneObject*> GetFirstLevelChildren(const SceneObject& object)
 {
-    return object.Children();
+    const std::span<SceneObject* const> children = object.Children();
+    return {children.begin(), children.end()};
 }
 
 std::vector<SceneObject*> GetAllParents(const SceneObject& object)
