@@ -126,7 +126,10 @@ void Player::PutInVehicle(std::uint16_t vehicleID, std::uint8_t seat)
 
 void Player::RemoveFromVehicle(bool immediate)
 {
-    Drive* drive = Controller() ? Controller()->GetAbility<Drive>() : nullptr;
+    // Each on-foot record asks, so the few active abilities are looked at before the whole list.
+    if (!Controller() || !Controller()->IsAbilityTypeActive<Drive>())
+        return;
+    Drive* drive = Controller()->GetAbility<Drive>();
     if (!drive || !drive->IsActive())
         return;
     if (immediate)
