@@ -16,11 +16,15 @@ AnimationLayer& AnimationMixer::AddLayer(const AvatarMask* mask)
 void AnimationMixer::OnEnable()
 {
     AnimationSystem::Get().Add(*this);
+    if (Animator* animator = m_Animator.Get(); animator && !animator->m_PosedBy)
+        animator->m_PosedBy = this;
 }
 
 void AnimationMixer::OnDisable()
 {
     AnimationSystem::Get().Remove(*this);
+    if (Animator* animator = m_Animator.Get(); animator && animator->m_PosedBy == this)
+        animator->m_PosedBy = nullptr;
 }
 
 void AnimationMixer::Advance(float seconds)
@@ -47,13 +51,24 @@ void AnimationMixer::ComputePose()
         m_Pose.push_back(bone.Rest);
     for (AnimationLayer& layer : m_Layers)
         m_HasPose |= layer.Blend(m_Pose, ShareOf(layer));
+
+    m_Unshown.clear();
+    if (!m_HasPose)
+        return;
+    const Animator& animator = *m_Animator;
+    if (animator.m_PosedBy == this) {
+        animator.ShowStale(m_Pose, m_Unshown);
+        return;
+    }
+    for (std::size_t bone = 0; bone < m_Pose.size(); ++bone)
+        m_Unshown.push_back(bone);
 }
 
 void AnimationMixer::ShowPose() const
 {
     if (!m_HasPose || !m_Animator)
         return;
-    m_Animator->Show(m_Pose);
+    m_Animator->Show(m_Pose, m_Unshown);
     for (std::size_t index = 0; index < m_Layers.size(); ++index)
         m_Animator->OnInverseKinematics.Raise(static_cast<int>(index));
 }

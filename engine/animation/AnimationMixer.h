@@ -31,8 +31,10 @@ private:
 
     /// Runs time on, reports root motion and fires events.
     void Advance(float seconds);
-    /// Touches nothing outside the mixer, so it runs in a job.
+    /// Runs in a job. Outside the mixer it touches only its own model's bones, and of those only the ones whose world
+    /// pose is stale already: posing them tells no one. The others wait for `ShowPose`.
     void ComputePose();
+    /// Poses the bones that the job left, and runs inverse kinematics once the whole pose stands.
     void ShowPose() const;
     float ShareOf(const AnimationLayer& layer) const;
 
@@ -41,6 +43,8 @@ private:
     Skeleton m_Skeleton;
     std::deque<AnimationLayer> m_Layers;
     std::vector<BonePose> m_Pose;
+    /// The bones that only the main thread may pose, this frame.
+    std::vector<std::size_t> m_Unshown;
     bool m_HasPose = false;
 };
 

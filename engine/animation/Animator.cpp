@@ -34,9 +34,18 @@ void Animator::Report(const RootMotion& motion)
     OnRootMotion.Raise();
 }
 
-void Animator::Show(std::span<const BonePose> pose) const
+void Animator::ShowStale(std::span<const BonePose> pose, std::vector<std::size_t>& others) const
 {
     for (std::size_t bone = 0; bone < pose.size(); ++bone) {
+        SceneObject* object = m_Objects[bone].Get();
+        if (object && !object->SetLocalPoseIfStale(pose[bone].Position, pose[bone].Rotation, pose[bone].Scale))
+            others.push_back(bone);
+    }
+}
+
+void Animator::Show(std::span<const BonePose> pose, std::span<const std::size_t> bones) const
+{
+    for (const std::size_t bone : bones) {
         SceneObject* object = m_Objects[bone].Get();
         if (!object)
             continue;

@@ -11,6 +11,8 @@
 
 namespace Quarro {
 
+class AnimationMixer;
+
 /// Makes a model poseable. Its bones are the objects below it when it is added, at rest as they stand then, so
 /// whatever is attached later is left alone. It never moves the model itself: root motion is only reported.
 class Animator final : public Component {
@@ -36,10 +38,16 @@ private:
 
     void AddBonesBelow(const SceneObject& object, std::optional<std::size_t> place);
     void Report(const RootMotion& motion);
-    void Show(std::span<const BonePose> pose) const;
+    /// Poses the bones that no one has read since they last moved, as a job may for its own model, and lists the
+    /// others for `Show`.
+    void ShowStale(std::span<const BonePose> pose, std::vector<std::size_t>& others) const;
+    /// Poses those bones on the main thread, telling whoever listens.
+    void Show(std::span<const BonePose> pose, std::span<const std::size_t> bones) const;
 
     Skeleton m_Skeleton;
     std::vector<Handle<SceneObject>> m_Objects;
+    /// The mixer that poses the bones in its job. A second mixer of the same model poses them on the main thread only.
+    const AnimationMixer* m_PosedBy = nullptr;
     Vec3 m_DeltaPosition{0.0f};
     Quat m_DeltaRotation{};
 };

@@ -162,6 +162,16 @@ void SceneObject::SetLocalPose(const Vec3& position, const Quat& rotation)
     SetLocalPosition(position);
 }
 
+bool SceneObject::SetLocalPoseIfStale(const Vec3& position, const Quat& rotation, const Vec3& scale)
+{
+    if (!m_IsWorldPoseStale)
+        return false;
+    m_LocalPosition = position;
+    m_LocalRotation = Math::Normalized(rotation);
+    m_LocalScale = scale;
+    return true;
+}
+
 Quat SceneObject::Rotation() const
 {
     if (m_IsWorldPoseStale)

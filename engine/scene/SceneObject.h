@@ -23,10 +23,11 @@ enum class Keep { WorldPose, LocalPose };
 
 /// A node of the scene's tree: a name, a pose, a layer and components. The scene owns it. A pointer is good until the
 /// end of the frame; keep a `Handle` for longer. Main thread only, since even reading a world pose may compute it, with
-/// one exception. While the main thread waits for them and changes nothing, jobs may read world poses below anchors:
-/// objects whose world pose the main thread has read since they last moved, each read below by one job alone. A job
-/// reads only objects below one of its own anchors with no other job's anchor in between. Then what working out a pose
-/// writes (each stale pose on the way up, and a mark on the first parent that was up to date) belongs to that job.
+/// two exceptions, while the main thread waits for the jobs and changes nothing. Jobs may read world poses below
+/// anchors: objects whose world pose the main thread has read since they last moved, each read below by one job alone.
+/// A job reads only objects below one of its own anchors with no other job's anchor in between. Then what working out a
+/// pose writes (each stale pose on the way up, and a mark on the first parent that was up to date) belongs to that job.
+/// And a job may pose objects that no other job touches with `SetLocalPoseIfStale`.
 class alignas(CacheLineBytes) SceneObject final : public Tracked {
 public:
     /// An active object on the default layer, at its parent's origin.
@@ -87,6 +88,10 @@ public:
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Math::FromEuler(degrees)); }
     void SetLocalScale(const Vec3& scale);
     void SetLocalPose(const Vec3& position, const Quat& rotation);
+    /// Sets the whole local pose, but only where the world pose is stale already: then nothing below needs marking and
+    /// no one needs telling, so a job may do it for objects that no other job touches while the main thread waits.
+    /// False, with nothing changed, where the world pose is up to date.
+    bool SetLocalPoseIfStale(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
     // The pose in the world
 

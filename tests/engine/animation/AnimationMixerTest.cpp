@@ -213,5 +213,45 @@ TEST_F(AnimationMixerTest, ADirectionalBlendMixesByAngleAndLength)
     }
 }
 
+/// Counts the pose changes that reach it.
+class Watcher : public Component {
+public:
+    int Told = 0;
+
+private:
+    void OnTransformChanged() override { ++Told; }
+};
+
+// The workers pose only the bones that no one has read since they last moved; a bone read in between is posed where
+// its readers and listeners hear of it.
+TEST_F(AnimationMixerTest, ABoneReadBeforeTheFrameStillFollowsThePoseAndItsListenersHear)
+{
+    const Watcher& watcher = m_Hand.AddComponent<Watcher>();
+    m_Main.Play(Holding(1.0f));
+    Run(0.05f);
+    EXPECT_NEAR(m_Hand.Position().x, 1.0f, Tolerance);
+    const int told = watcher.Told;
+
+    m_Main.Play(Holding(5.0f));
+    Run(0.05f);
+    EXPECT_NEAR(m_Hand.Position().x, 5.0f, Tolerance) << "the world pose read before must not be kept";
+    EXPECT_GT(watcher.Told, told);
+    EXPECT_NEAR(m_Leg.LocalPosition().x, 5.0f, Tolerance);
+}
+
+TEST_F(AnimationMixerTest, ASecondMixerOfTheSameModelHasTheLastWord)
+{
+    AnimationMixer& second = m_Model.AddComponent<AnimationMixer>(&m_Animator);
+    m_Main.Play(Holding(1.0f));
+    second.AddLayer().Play(Holding(7.0f));
+    Run(0.1f);
+    EXPECT_NEAR(m_Leg.LocalPosition().x, 7.0f, Tolerance);
+    EXPECT_NEAR(m_Hand.Position().x, 7.0f, Tolerance);
+
+    second.SetEnabled(false);
+    Run(0.1f);
+    EXPECT_NEAR(m_Leg.LocalPosition().x, 1.0f, Tolerance);
+}
+
 } // namespace
 } // namespace Quarro
