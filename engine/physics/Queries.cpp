@@ -58,7 +58,7 @@ std::optional<RayHit> Trace(const Simulation& simulation, const RayCommand& comm
     std::optional<ColliderImpact> first;
     PathRegion path({ray->Origin, ray->Origin}, ray->Direction, ray->Length);
     ForEachCollider(simulation, path, filter.HitTriggers, [&](const ColliderProxy& collider) {
-        if (!Passes(collider, command.Layers, filter))
+        if (&collider.Owner().Object() == command.IgnoredObject || !Passes(collider, command.Layers, filter))
             return;
         if (const auto impact = TestRay(*ray, collider.Form(), collider.Placed().Pose, filter.HitBackFaces)) {
             first = {*impact, &collider};

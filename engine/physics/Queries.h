@@ -13,6 +13,7 @@ namespace Quarro {
 
 class Collider;
 class RigidBody;
+class SceneObject;
 
 /// Where a ray or a moving shape first met a collider. The pointer is good until the end of the frame.
 struct RayHit {
@@ -83,10 +84,14 @@ struct RayCommand {
     Vec3 Direction{0.0f};
     float Distance = 0.0f;
     LayerMask Layers = LayerMask::Default();
+    /// The colliders on this object are passed over, so that a ray cast from or to something can ignore its own
+    /// shapes. It is only compared, never read.
+    const SceneObject* IgnoredObject = nullptr;
 };
 
 /// Casts many rays on the workers and returns when all are done. Each command's own layers take the place of the
-/// filter's. `hits` is as long as `commands`; a miss leaves a distance of 0 and no target.
+/// filter's, and its ignored object adds to the filter's exclusions. `hits` is as long as `commands`; a miss leaves a
+/// distance of 0 and no target.
 void CastRays(std::span<const RayCommand> commands, std::span<RayHit> hits, const Filter& filter = {});
 
 } // namespace Physics

@@ -2,13 +2,12 @@
 
 #include "client/interface/camera/MainCamera.h"
 #include "client/interface/tags/TagPool.h"
+#include "client/interface/tags/TagSightLines.h"
 #include "client/interface/ui/UI.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiDocument.h"
 
@@ -39,6 +38,7 @@ float DistanceToCameraTarget(const Vec3& point)
 void ActorTags::SystemInitialize()
 {
     UI::Transform().AddComponent<TagPool>();
+    UI::Transform().AddComponent<TagSightLines>();
 }
 
 void ActorTags::SetNickName(std::string text)
@@ -105,20 +105,30 @@ void ActorTags::OnCreate()
 
 void ActorTags::OnLateUpdate()
 {
-    const std::optional<Vec3> point = FindTagPoint();
-    const Vec3 viewport = point ? MainCamera::Get().RenderCamera().WorldToViewportPoint(*point) : Vec3();
-    Element().SetDisplayed(viewport.z >= NearestDepth);
-    if (!Element().IsDisplayed())
+    // The sight line alone is cast later, in one batch with all the others; everything else is measured now.
+    m_Sighting = Sight();
+    if (m_Sighting)
+        AskSightLine();
+    else
+        Element().SetDisplayed(false);
+}
+
+void ActorTags::OnSightLine(bool isBlocked)
+{
+    const Sighting sighting = *std::exchange(m_Sighting, std::nullopt);
+    Element().SetDisplayed(!isBlocked);
+    if (isBlocked)
         return;
 
     // The box is measured last, so that it is centred also in the frame in which a bubble widens it.
     ShowBars();
-    ShowBubble(*point);
-    Element().Transform.Translation = UiDocument::FromViewport(viewport) - Vec2(m_Box->Size().x * 0.5f, 0.0f);
+    ShowBubble(sighting.IsBubbleInReach);
+    Element().Transform.Translation = sighting.DocumentPoint - Vec2(m_Box->Size().x * 0.5f, 0.0f);
 }
 
 void ActorTags::OnDisable()
 {
+    m_Sighting.reset();
     if (m_VisualElement)
         Element().SetDisplayed(false);
 }
@@ -137,18 +147,26 @@ std::optional<Vec3> ActorTags::FindTagPoint() const
     const SceneObject* head = m_Head.Get();
     if (!head || !m_Visible || !UI::DrawLabelStatus())
         return std::nullopt;
-    if (!(DistanceToCameraTarget(head->Position()) < DrawDistance) || IsHidden(head->Position()))
+    if (!(DistanceToCameraTarget(head->Position()) < DrawDistance))
         return std::nullopt;
     return head->Position() + Axis::Up * HeightAboveHead;
 }
 
-bool ActorTags::IsHidden(const Vec3& head) const
+std::optional<ActorTags::Sighting> ActorTags::Sight() const
 {
-    const Physics::Filter scenery{
-        .Layers = LayerMask::Of(Layer::Default), .HitTriggers = false, .Accept = [this](const Collider& collider) {
-            return &collider.Object() != &Object();
-        }};
-    return Physics::CastLine(MainCamera::Get().Object().Position(), head, scenery).has_value();
+    const std::optional<Vec3> point = FindTagPoint();
+    if (!point)
+        return std::nullopt;
+    const Vec3 viewport = MainCamera::Get().RenderCamera().WorldToViewportPoint(*point);
+    if (!(viewport.z >= NearestDepth))
+        return std::nullopt;
+    return Sighting{.DocumentPoint = UiDocument::FromViewport(viewport),
+                    .IsBubbleInReach = DistanceToCameraTarget(*point) < m_BubbleTextDrawDistance};
+}
+
+void ActorTags::AskSightLine()
+{
+    TagSightLines::Get().Ask(*this, MainCamera::Get().Object().Position(), m_Head->Position());
 }
 
 void ActorTags::ShowBars()
@@ -158,10 +176,9 @@ void ActorTags::ShowBars()
     m_Armour->Parent()->SetDisplayed(m_ArmourPercent > 0.0f);
 }
 
-void ActorTags::ShowBubble(const Vec3& tagPoint)
+void ActorTags::ShowBubble(bool isInReach)
 {
-    m_BubbleText->SetDisplayed(m_BubbleTextDuration > 0.0f &&
-                               DistanceToCameraTarget(tagPoint) < m_BubbleTextDrawDistance);
+    m_BubbleText->SetDisplayed(m_BubbleTextDuration > 0.0f && isInReach);
     if (m_BubbleText->IsDisplayed())
         m_BubbleTextDuration -= Time::Delta();
 }

@@ -38,21 +38,37 @@ public:
     /// The tag in the `UI` tree.
     UiElement& Element() const { return *m_VisualElement; }
 
+    /// Whether the sight line that this frame's late update asked for is still to be answered.
+    bool IsAwaitingSightLine() const { return m_Sighting && !IsDestroyed(); }
+    /// Shows the tag where its late update placed it, unless scenery stood between the camera and the head.
+    void OnSightLine(bool isBlocked);
+
     void OnCreate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    /// Where the tag stands in the world, unless the actor is too far or hidden.
+    /// What the late update measured, kept until the sight line is answered later in the frame.
+    struct Sighting {
+        /// Where the tag's foot goes in the `UI` document, in its pixels.
+        Vec2 DocumentPoint{0.0f};
+        bool IsBubbleInReach = false;
+    };
+
+    /// Where the tag stands in the world, unless the actor is too far.
     std::optional<Vec3> FindTagPoint() const;
-    bool IsHidden(const Vec3& head) const;
+    /// Where the tag would show, unless the actor is too far or the tag would be behind or too near the camera.
+    std::optional<Sighting> Sight() const;
+    void AskSightLine();
     void ShowBars();
-    void ShowBubble(const Vec3& tagPoint);
+    void ShowBubble(bool isInReach);
     Routine ShowVoiceChatIcon();
 
     bool m_Visible = true;
     Handle<SceneObject> m_Head;
+    /// Set from the late update until the sight line is answered, and dropped when the tag is disabled.
+    std::optional<Sighting> m_Sighting;
     float m_HealthPercent = 0.0f;
     float m_ArmourPercent = 0.0f;
 

@@ -78,6 +78,17 @@ TEST_F(QueriesTest, FiltersJudgeEachColliderOfABodyByItself)
     EXPECT_FLOAT_EQ(distance({.HitTriggers = false, .HitBackFaces = true, .IgnoredBody = &body}), 6.0f);
     EXPECT_EQ(&second.BodyObject(), &body.Object());
     EXPECT_NEAR(Physics::CastBody(body, Axis::Forward, 5.0f).value().Distance, 1.5f, 0.01f);
+
+    // In a batch each ray passes over the colliders on its own object, not its whole body.
+    const std::vector<Physics::RayCommand> rays{
+        {.Direction = Axis::Forward, .Distance = 20.0f, .IgnoredObject = &body.Object()},
+        {.Direction = Axis::Forward, .Distance = 20.0f, .IgnoredObject = &second.Object()},
+        {.Direction = Axis::Forward, .Distance = 20.0f},
+    };
+    std::vector<RayHit> hits(rays.size());
+    Physics::CastRays(rays, hits, {.HitTriggers = false});
+    EXPECT_THAT((std::vector{hits[0].Distance, hits[1].Distance, hits[2].Distance}),
+                testing::ElementsAre(testing::FloatEq(3.5f), testing::FloatEq(1.5f), testing::FloatEq(1.5f)));
 }
 
 TEST_F(QueriesTest, BatchedRaysAgreeWithSingleOnes)

@@ -1,0 +1,76 @@
+#include "client/interface/tags/ActorTags.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/UiElement.h"
+#include "tests/client/interface/ui/InterfaceFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarro {
+
+namespace {
+
+/// In the late update, after every tag has asked for its sight line, switches one tag off and destroys another.
+class Saboteur final : public Component {
+public:
+    static constexpr int HookOrder = 1;
+
+    Saboteur(ActorTags& disabled, ActorTags& destroyed) : m_Disabled(&disabled), m_Destroyed(&destroyed) {}
+
+    void OnLateUpdate() override
+    {
+        m_Disabled->SetEnabled(false);
+        m_Destroyed->Object().Destroy();
+        Destroy();
+    }
+
+private:
+    Handle<ActorTags> m_Disabled;
+    Handle<ActorTags> m_Destroyed;
+};
+
+class ActorTagsTest : public Testing::InterfaceFixture {
+protected:
+    /// An actor in front of the camera, whose head is inside a box of its own on the scenery's layer.
+    static ActorTags& AddActor(const char* name, const Vec3& position)
+    {
+        SceneObject& actor = SceneObject::Create(name);
+        actor.SetPosition(position);
+        actor.AddComponent<BoxCollider>();
+        SceneObject& head = SceneObject::Create("Head", &actor);
+        head.SetLocalPosition(Axis::Up * 0.3f);
+
+        auto& tags = actor.AddComponent<ActorTags>();
+        tags.SetHead(&head);
+        return tags;
+    }
+};
+
+TEST_F(ActorTagsTest, EachTagOfAFrameHearsWhetherScenerySeparatesItFromTheCamera)
+{
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPosition({-2.0f, 0.0f, 5.0f});
+    wall.SetLocalScale({3.0f, 3.0f, 1.0f});
+    wall.AddComponent<BoxCollider>();
+    ActorTags& walledOff = AddActor("Behind the wall", {-2.0f, 0.0f, 10.0f});
+    ActorTags& open = AddActor("In the open", {2.0f, 0.0f, 10.0f});
+    ActorTags& disabled = AddActor("Switched off", {4.0f, 0.0f, 12.0f});
+    ActorTags& destroyed = AddActor("Removed", {-4.0f, 0.0f, 12.0f});
+    UiElement& destroyedElement = destroyed.Element();
+    SceneObject::Create("Saboteur").AddComponent<Saboteur>(disabled, destroyed);
+
+    RunFrames();
+    EXPECT_FALSE(walledOff.Element().IsShown());
+    EXPECT_TRUE(open.Element().IsShown()) << "its own box does not hide it";
+    EXPECT_FALSE(disabled.Element().IsShown()) << "switched off after it asked";
+    EXPECT_FALSE(destroyedElement.IsShown());
+
+    disabled.SetEnabled(true);
+    RunFrames();
+    EXPECT_TRUE(disabled.Element().IsShown());
+    EXPECT_FALSE(walledOff.Element().IsShown());
+}
+
+} // namespace
+
+} // namespace Quarro
