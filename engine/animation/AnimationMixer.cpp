@@ -16,15 +16,15 @@ AnimationLayer& AnimationMixer::AddLayer(const AvatarMask* mask)
 void AnimationMixer::OnEnable()
 {
     AnimationSystem::Get().Add(*this);
-    if (Animator* animator = m_Animator.Get(); animator && !animator->m_PosedBy)
-        animator->m_PosedBy = this;
+    if (Animator* animator = m_Animator.Get())
+        ++animator->m_EnabledMixers;
 }
 
 void AnimationMixer::OnDisable()
 {
     AnimationSystem::Get().Remove(*this);
-    if (Animator* animator = m_Animator.Get(); animator && animator->m_PosedBy == this)
-        animator->m_PosedBy = nullptr;
+    if (Animator* animator = m_Animator.Get())
+        --animator->m_EnabledMixers;
 }
 
 void AnimationMixer::Advance(float seconds)
@@ -56,7 +56,7 @@ void AnimationMixer::ComputePose()
     if (!m_HasPose)
         return;
     const Animator& animator = *m_Animator;
-    if (animator.m_PosedBy == this) {
+    if (animator.m_EnabledMixers == 1) {
         animator.ShowStale(m_Pose, m_Unshown);
         return;
     }

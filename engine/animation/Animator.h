@@ -11,8 +11,6 @@
 
 namespace Quarro {
 
-class AnimationMixer;
-
 /// Makes a model poseable. Its bones are the objects below it when it is added, at rest as they stand then, so
 /// whatever is attached later is left alone. It never moves the model itself: root motion is only reported.
 class Animator final : public Component {
@@ -46,8 +44,9 @@ private:
 
     Skeleton m_Skeleton;
     std::vector<Handle<SceneObject>> m_Objects;
-    /// The mixer that poses the bones in its job. A second mixer of the same model poses them on the main thread only.
-    const AnimationMixer* m_PosedBy = nullptr;
+    /// The mixers that pose these bones. A lone mixer poses them in its job; with more, each poses them on the main
+    /// thread, in their order, so that the last still has the last word.
+    int m_EnabledMixers = 0;
     Vec3 m_DeltaPosition{0.0f};
     Quat m_DeltaRotation{};
 };

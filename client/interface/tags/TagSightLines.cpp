@@ -1,6 +1,7 @@
 #include "client/interface/tags/TagSightLines.h"
 
 #include "client/interface/tags/ActorTags.h"
+#include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
@@ -31,8 +32,10 @@ void TagSightLines::CastAll()
     if (m_Rays.empty())
         return;
     m_Hits.resize(m_Rays.size());
-    Physics::CastRays(m_Rays, m_Hits, {.HitTriggers = false});
-    Answer();
+    const bool isCast = Guarded([this] { Physics::CastRays(m_Rays, m_Hits, {.HitTriggers = false}); });
+    if (isCast)
+        Answer();
+    // A frame's requests end with it, whatever became of them, so that none is asked again.
     m_Tags.clear();
     m_Rays.clear();
 }
@@ -54,10 +57,10 @@ void TagSightLines::DropStale()
 
 void TagSightLines::Answer()
 {
-    // Each tag takes one answer: a batch that failed may have left an old request of it in the list.
+    // Each answer is a boundary of its own, as each tag's late update was: one tag that fails leaves the rest shown.
     for (std::size_t i = 0; i < m_Tags.size(); ++i) {
-        if (m_Tags[i]->IsAwaitingSightLine())
-            m_Tags[i]->OnSightLine(m_Hits[i].Target != nullptr);
+        if (ActorTags* tag = m_Tags[i].Get(); tag && tag->IsAwaitingSightLine())
+            Guarded([&] { tag->OnSightLine(m_Hits[i].Target != nullptr); });
     }
 }
 

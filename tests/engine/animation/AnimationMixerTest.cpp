@@ -251,6 +251,14 @@ TEST_F(AnimationMixerTest, ASecondMixerOfTheSameModelHasTheLastWord)
     second.SetEnabled(false);
     Run(0.1f);
     EXPECT_NEAR(m_Leg.LocalPosition().x, 1.0f, Tolerance);
+
+    // A mixer switched on again goes last.
+    second.SetEnabled(true);
+    m_Mixer.SetEnabled(false);
+    m_Mixer.SetEnabled(true);
+    Run(0.1f);
+    EXPECT_NEAR(m_Leg.LocalPosition().x, 1.0f, Tolerance);
+    EXPECT_NEAR(m_Hand.Position().x, 1.0f, Tolerance);
 }
 
 } // namespace
