@@ -18,11 +18,6 @@ namespace {
 /// is lost in rounding, and the search turns to its own measure of how deep they overlap.
 constexpr double CoreContact = 1e-6;
 
-const btConvexShape& AsConvex(const PlacedShape& shape)
-{
-    return static_cast<const btConvexShape&>(shape.Form);
-}
-
 /// Whether the shape's core is the single point at its origin.
 bool IsBall(const btCollisionShape& shape)
 {
@@ -110,7 +105,7 @@ std::optional<Impact> SearchSeparation(const PlacedShape& first, const PlacedSha
 {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depthSolver;
-    btGjkPairDetector detector(&AsConvex(first), &AsConvex(second), &simplex, &depthSolver);
+    btGjkPairDetector detector(&first.Convex(), &second.Convex(), &simplex, &depthSolver);
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = first.Pose;
     input.m_transformB = second.Pose;

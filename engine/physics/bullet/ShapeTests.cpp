@@ -15,11 +15,6 @@ constexpr double TouchingGap = 1e-4;
 constexpr double SlowestApproach = 1e-5;
 constexpr int MostAdvances = 32;
 
-const btConvexShape& AsConvex(const PlacedShape& shape)
-{
-    return static_cast<const btConvexShape&>(shape.Form);
-}
-
 /// Conservative advancement: the nearest points give a plane that separates the shapes, and the mover can always go as
 /// far as that plane without touching.
 std::optional<Impact> SweepConvex(PlacedShape mover, const btVector3& direction, double distance,
@@ -74,7 +69,7 @@ std::optional<Impact> OverlapTriangle(const PlacedShape& convex, const PlacedSha
     btVector3 front;
     corners.calcNormal(front);
     front = triangle.Pose.getBasis() * front;
-    const btVector3 rearmost = convex.Pose(AsConvex(convex).localGetSupportingVertex(-front * convex.Pose.getBasis()));
+    const btVector3 rearmost = convex.Pose(convex.Convex().localGetSupportingVertex(-front * convex.Pose.getBasis()));
     return Impact{(triangle.Pose(corners.getVertexPtr(0)) - rearmost).dot(front), overlap->Point, front};
 }
 

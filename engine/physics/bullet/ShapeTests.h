@@ -20,6 +20,8 @@ struct PlacedShape {
     btTransform Pose;
 
     Extent Box() const;
+    /// The shape as the convex one that the caller knows it to be.
+    const btConvexShape& Convex() const { return static_cast<const btConvexShape&>(Form); }
 };
 
 /// What a moving shape makes of a surface that it already overlaps when it sets out.
