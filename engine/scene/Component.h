@@ -62,7 +62,9 @@ public:
     /// Once, if `OnCreate` ran. The rest of a tree that is being destroyed can still be reached.
     virtual void OnDestroy() {}
 
-    /// The world pose has changed since anyone last read it. Take note only: this runs inside the setter.
+    /// The world pose has changed since anyone last read it. Take note only: this runs inside the setter, and may run
+    /// in a job while a body poses its object, so it touches nothing but this component, its own proxy and the
+    /// physics queues.
     virtual void OnTransformChanged() {}
     /// The object, or one above it, has a new parent.
     virtual void OnParentChanged() {}

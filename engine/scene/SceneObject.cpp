@@ -246,8 +246,15 @@ void SceneObject::ComputeWorldPose() const
     m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
     m_Rotation = m_Parent ? m_Parent->m_Rotation * m_LocalRotation : m_LocalRotation;
     m_IsWorldPoseStale = false;
-    if (m_Parent)
+    // Read first, so that jobs below an anchor leave it alone.
+    if (m_Parent && !m_Parent->m_HasFreshChild)
         m_Parent->m_HasFreshChild = true;
+}
+
+void SceneObject::Anchor() const
+{
+    LocalToWorld();
+    m_HasFreshChild = true;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, const Component::Traits& traits)

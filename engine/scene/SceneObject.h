@@ -23,11 +23,13 @@ enum class Keep { WorldPose, LocalPose };
 
 /// A node of the scene's tree: a name, a pose, a layer and components. The scene owns it. A pointer is good until the
 /// end of the frame; keep a `Handle` for longer. Main thread only, since even reading a world pose may compute it, with
-/// two exceptions, while the main thread waits for the jobs and changes nothing. Jobs may read world poses below
-/// anchors: objects whose world pose the main thread has read since they last moved, each read below by one job alone.
-/// A job reads only objects below one of its own anchors with no other job's anchor in between. Then what working out a
-/// pose writes (each stale pose on the way up, and a mark on the first parent that was up to date) belongs to that job.
-/// And a job may pose objects that no other job touches with `SetLocalPoseIfStale`.
+/// three exceptions, while the main thread waits for the jobs and changes nothing. Jobs may read world poses below
+/// anchors: objects whose world pose the main thread has read since they last moved, each read below by one job alone,
+/// or by many once `Anchor` has marked it. A job reads only objects below one of its own anchors with no other job's
+/// anchor in between. Then what working out a pose writes (each stale pose on the way up, and a mark on the first
+/// parent that was up to date, unless it has the mark) belongs to that job. A job may pose objects that no other job
+/// touches with `SetLocalPoseIfStale`. And a job may pose a child of an anchor with any setter, when no other job
+/// touches the child's tree and what listens in there touches nothing else (see `Component::OnTransformChanged`).
 class alignas(CacheLineBytes) SceneObject final : public Tracked {
 public:
     /// An active object on the default layer, at its parent's origin.
@@ -110,6 +112,9 @@ public:
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
 
     const Mat4& LocalToWorld() const;
+    /// Works out the world pose, and marks that one below may have been worked out since: jobs may then read and pose
+    /// below it side by side. Main thread only.
+    void Anchor() const;
     Vec3 TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
     /// An axis scaled to nothing gives 0.
     Vec3 InverseTransformPoint(const Vec3& world) const;

@@ -297,20 +297,13 @@ void BodyProxy::PoseObject(const Pose& pose)
         collider->Owner().Object().LocalToWorld();
 }
 
-void BodyProxy::ShowSimulatedPose()
-{
-    Show(CurrentPose());
-}
-
-void BodyProxy::ShowInterpolatedPose(float share)
+BodyProxy::Pose BodyProxy::InterpolatedPose(float share)
 {
     FollowObject();
-    if (!Settings.IsInterpolated || m_PreviousPose == m_Pose) {
-        Show(m_Pose);
-        return;
-    }
-    Show({Math::Lerp(m_PreviousPose.Position, m_Pose.Position, share),
-          Math::Lerp(m_PreviousPose.Rotation, m_Pose.Rotation, share)});
+    if (!Settings.IsInterpolated || m_PreviousPose == m_Pose)
+        return m_Pose;
+    return {Math::Lerp(m_PreviousPose.Position, m_Pose.Position, share),
+            Math::Lerp(m_PreviousPose.Rotation, m_Pose.Rotation, share)};
 }
 
 void BodyProxy::PrepareStep(float deltaSeconds)

@@ -40,6 +40,13 @@ class BodyProxy {
 public:
     enum class Motion { Teleport, Continuous };
 
+    struct Pose {
+        Vec3 Position;
+        Quat Rotation;
+
+        bool operator==(const Pose&) const = default;
+    };
+
     explicit BodyProxy(RigidBody& owner);
     ~BodyProxy();
 
@@ -83,34 +90,34 @@ public:
     /// Rises with every teleport.
     unsigned Teleports() const { return m_Teleports; }
 
-    // One step, in order.
-    void ShowSimulatedPose();
+    // One step, in order: the simulated pose is shown before it (`CurrentPose`), and the interpolated one after.
     void PrepareStep(float deltaSeconds);
     void FinishStep();
-    /// `share` is how far the frame is from the last step towards the next.
-    void ShowInterpolatedPose(float share);
 
     /// The centre of mass and the velocity with which the last step began.
     const btTransform& StartTransform() const { return m_StartTransform; }
     const btVector3& StartVelocity() const { return m_StartVelocity; }
 
-private:
-    struct Pose {
-        Vec3 Position;
-        Quat Rotation;
-
-        bool operator==(const Pose&) const = default;
-    };
-
-    void FollowObject();
+    // What a step shows, for a pass over every body that poses the objects side by side (see `Simulation`).
+    /// Once what somebody else gave the object is taken over, these poses are the body's own.
     const Pose& CurrentPose();
+    /// `share` is how far the frame is from the last step towards the next.
+    Pose InterpolatedPose(float share);
+    const Pose& ShownPose() const { return m_ShownPose; }
+    /// Whether showing a pose now would touch nothing but what lies below the object: the body is in the world, and
+    /// nobody has given the object a pose of their own since it was last shown.
+    bool ShowsOnlyBelow() const { return m_IsInWorld && !m_HasObjectMoved; }
+    /// Gives the object `pose`, unless it has it already.
+    void Show(const Pose& pose);
+
+private:
+    void FollowObject();
     void RememberPreviousPose();
     void AddToBullet();
     void MarkCollidersBelow();
     void RebuildCompound();
     void ApplyMass();
     void PlaceNative();
-    void Show(const Pose& pose);
     void PoseObject(const Pose& pose);
     void DeriveKinematicVelocity(float deltaSeconds);
 

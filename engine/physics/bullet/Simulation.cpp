@@ -1,15 +1,23 @@
 #include "engine/physics/bullet/Simulation.h"
 
+#include "engine/async/Jobs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/bullet/BodyProxy.h"
 #include "engine/physics/bullet/ColliderProxy.h"
 #include "engine/physics/bullet/JointProxy.h"
 #include "engine/physics/bullet/Tunnelling.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
 
 namespace Quarro::Physics {
 namespace {
+
+/// Posing a character's object and telling its hit boxes costs some thousands of instructions, and most of the time
+/// goes on reading bones that a crowd has pushed out of the cache. So a hundred bodies are posed on the main thread,
+/// where they still lie in the cache, and a crowd in jobs of this many.
+constexpr std::size_t BodiesPerJob = 128;
 
 /// Refreshing one component may queue another.
 template <class T>
@@ -70,12 +78,14 @@ void Simulation::ForgetContacts(btCollisionObject& object)
 
 void Simulation::Queue(Collider& collider)
 {
-    m_ChangedColliders.emplace_back(&collider);
+    HeldQueues* held = HeldQueues::OfThisThread();
+    (held ? held->Colliders : m_ChangedColliders).emplace_back(&collider);
 }
 
 void Simulation::Queue(RigidBody& body)
 {
-    m_ChangedBodies.emplace_back(&body);
+    HeldQueues* held = HeldQueues::OfThisThread();
+    (held ? held->Bodies : m_ChangedBodies).emplace_back(&body);
 }
 
 void Simulation::Refresh()
@@ -107,7 +117,71 @@ void Simulation::ForEachBody(Visit visit)
 
 void Simulation::ShowSimulatedPoses()
 {
-    ForEachBody([](BodyProxy& body) { body.ShowSimulatedPose(); });
+    ShowPoses([](BodyProxy& body) { return body.CurrentPose(); });
+}
+
+template <class Choose>
+void Simulation::ShowPoses(Choose choose)
+{
+    // A new pose walks the bones below the object, and in a crowd those walks are nearly all of the pass, so each
+    // body's runs in a job. What the walk would queue waits in the body's own lists, and is queued here, body after
+    // body (see `HeldQueues`). A body that takes more than what lies below its object is shown here, in its turn:
+    // one whose object somebody else has moved, or one with another body above or below it.
+    FindNestedBodies();
+    std::size_t count = 0;
+    for (BodyProxy* body : m_Bodies) {
+        if (count == m_Showing.size())
+            m_Showing.emplace_back();
+        Showing& showing = m_Showing[count];
+        showing.Body = body;
+        showing.Owner = &body->Owner();
+        showing.InJob = body->ShowsOnlyBelow() && !std::ranges::binary_search(m_Nested, body);
+        if (showing.InJob) {
+            showing.Pose = choose(*body);
+            if (showing.Pose == body->ShownPose())
+                continue;
+            // Every job reads the pose of what lies above its object, and none writes it.
+            if (const SceneObject* parent = body->Owner().Object().Parent())
+                parent->Anchor();
+        }
+        ++count;
+    }
+
+    Jobs::ParallelFor(count, BodiesPerJob, [this](std::size_t index) {
+        Showing& showing = m_Showing[index];
+        if (!showing.InJob)
+            return;
+        showing.Held.Clear();
+        const HeldQueues::Scope holding(showing.Held);
+        showing.Body->Show(showing.Pose);
+    });
+
+    for (std::size_t index = 0; index < count; ++index) {
+        Showing& showing = m_Showing[index];
+        if (showing.InJob) {
+            m_ChangedColliders.insert(m_ChangedColliders.end(), showing.Held.Colliders.begin(),
+                                      showing.Held.Colliders.end());
+            m_ChangedBodies.insert(m_ChangedBodies.end(), showing.Held.Bodies.begin(), showing.Held.Bodies.end());
+            m_Triggers.AddMoved(showing.Held.Groups);
+        } else if (RigidBody* owner = showing.Owner.Get(); owner && owner->Proxy().IsInWorld()) {
+            // Showing a body here runs hooks, and those may have taken bodies out of the world.
+            owner->Proxy().Show(choose(owner->Proxy()));
+        }
+    }
+}
+
+void Simulation::FindNestedBodies()
+{
+    m_Nested.clear();
+    for (const BodyProxy* body : m_Bodies) {
+        for (const SceneObject* above = body->Owner().Object().Parent(); above; above = above->Parent()) {
+            if (const RigidBody* other = above->GetComponent<RigidBody>(); other && other->Proxy().IsInWorld()) {
+                m_Nested.push_back(body);
+                m_Nested.push_back(&other->Proxy());
+            }
+        }
+    }
+    std::ranges::sort(m_Nested);
 }
 
 void Simulation::Step(float deltaSeconds)
@@ -145,7 +219,7 @@ void Simulation::ReportBrokenJoints()
 
 void Simulation::Interpolate(float share)
 {
-    ForEachBody([&](BodyProxy& body) { body.ShowInterpolatedPose(share); });
+    ShowPoses([share](BodyProxy& body) { return body.InterpolatedPose(share); });
 }
 
 } // namespace Quarro::Physics

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/Handle.h"
+#include "engine/physics/bullet/BodyProxy.h"
 #include "engine/physics/bullet/Contacts.h"
+#include "engine/physics/bullet/HeldQueues.h"
 #include "engine/physics/bullet/TriggerTree.h"
 #include "engine/scene/Layer.h"
 
@@ -21,7 +23,6 @@ class RigidBody;
 
 namespace Quarro::Physics {
 
-class BodyProxy;
 class JointProxy;
 
 /// The broadphase mask of what is not simulated: two such things never need a contact.
@@ -68,8 +69,21 @@ private:
         void saveKinematicState(btScalar /*deltaSeconds*/) override {}
     };
 
+    /// A body in a pass that shows each its pose.
+    struct Showing {
+        BodyProxy* Body = nullptr;
+        Handle<RigidBody> Owner;
+        /// Whether its object is posed in a job, and with what.
+        bool InJob = false;
+        BodyProxy::Pose Pose;
+        HeldQueues Held;
+    };
+
     template <class Visit>
     void ForEachBody(Visit visit);
+    template <class Choose>
+    void ShowPoses(Choose choose);
+    void FindNestedBodies();
     void ReportBrokenJoints();
 
     btDefaultCollisionConfiguration m_Configuration;
@@ -81,6 +95,10 @@ private:
     TriggerTree m_Triggers;
     Contacts m_Contacts;
     std::vector<BodyProxy*> m_Bodies;
+    // What a pass that shows poses works off, kept so that it allocates nothing.
+    std::vector<Showing> m_Showing;
+    /// The bodies with another body in the world above or below them, in the order of their addresses.
+    std::vector<const BodyProxy*> m_Nested;
     std::vector<JointProxy*> m_Joints;
     std::vector<Handle<Collider>> m_ChangedColliders;
     std::vector<Handle<RigidBody>> m_ChangedBodies;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/HeldQueues.h"
 #include "engine/physics/bullet/Search.h"
 #include "engine/scene/SceneObject.h"
 
@@ -124,8 +125,15 @@ void TriggerTree::Update(ColliderProxy& trigger)
 
 void TriggerTree::MarkMoved(TriggerGroup& group)
 {
-    if (!std::exchange(group.HasMoved, true))
-        m_MovedGroups.push_back(&group);
+    if (std::exchange(group.HasMoved, true))
+        return;
+    HeldQueues* held = HeldQueues::OfThisThread();
+    (held ? held->Groups : m_MovedGroups).push_back(&group);
+}
+
+void TriggerTree::AddMoved(std::span<TriggerGroup* const> groups)
+{
+    m_MovedGroups.insert(m_MovedGroups.end(), groups.begin(), groups.end());
 }
 
 void TriggerTree::RefreshGroups()
@@ -217,41 +225,56 @@ void TriggerTree::List(ColliderProxy& trigger)
         m_Listeners.emplace_back(&trigger.Owner());
 }
 
-const std::vector<Handle<Collider>>& TriggerTree::FindListeners()
+void TriggerTree::SearchAll(const Simulation& simulation)
 {
-    std::erase_if(m_Listeners, [](const Handle<Collider>& trigger) {
-        if (!trigger)
-            return true;
-        ColliderProxy& proxy = trigger->Proxy();
-        proxy.m_IsListed =
-            proxy.m_TriggerGroup && (trigger->OnTriggerEnter.HasHandlers() || trigger->OnTriggerExit.HasHandlers());
-        return !proxy.m_IsListed;
-    });
-    return m_Listeners;
+    // Searches are only ever added, so that each keeps its room for the trigger in that place at the next step.
+    if (m_Searches.size() < m_Listeners.size())
+        m_Searches.resize(m_Listeners.size());
+    Jobs::ParallelFor(m_Listeners.size(), SearchesPerJob,
+                      [&](std::size_t index) { SearchFor(simulation, m_Listeners[index], m_Searches[index]); });
 }
 
-void TriggerTree::FindAllOverlaps(const Simulation& simulation, const std::vector<Handle<Collider>>& listeners)
+void TriggerTree::SearchFor(const Simulation& simulation, const Handle<Collider>& listener, Search& search)
 {
-    // Lists are only ever added, so that each keeps its room for the trigger in that place at the next step.
-    if (m_Found.size() < listeners.size())
-        m_Found.resize(listeners.size());
-    Jobs::ParallelFor(listeners.size(), SearchesPerJob,
-                      [&](std::size_t index) { FindOverlaps(simulation, listeners[index]->Proxy(), m_Found[index]); });
+    // A trigger that lost its listeners, or its group, is no longer searched, and what it overlapped stays as it was.
+    search.Changes.clear();
+    Collider* trigger = listener.Get();
+    search.IsListened = trigger && trigger->Proxy().m_TriggerGroup &&
+                        (trigger->OnTriggerEnter.HasHandlers() || trigger->OnTriggerExit.HasHandlers());
+    if (trigger)
+        trigger->Proxy().m_IsListed = search.IsListened;
+    if (!search.IsListened)
+        return;
+    FindOverlaps(simulation, trigger->Proxy(), search.Found);
+    FindChanges(*trigger, search);
 }
 
-void TriggerTree::FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found)
+void TriggerTree::FindChanges(Collider& trigger, Search& search)
 {
     std::vector<Handle<Collider>>& before = trigger.Proxy().Overlapping();
     for (const Handle<Collider>& other : before) {
-        if (!Contains(found, other))
-            m_Changes.push_back({&trigger, other, false});
+        if (!Contains(search.Found, other))
+            search.Changes.push_back({&trigger, other, false});
     }
-    for (const Handle<Collider>& other : found) {
+    for (const Handle<Collider>& other : search.Found) {
         if (!Contains(before, other))
-            m_Changes.push_back({&trigger, other, true});
+            search.Changes.push_back({&trigger, other, true});
     }
     // The old list's room serves the next step's search.
-    std::swap(before, found);
+    std::swap(before, search.Found);
+}
+
+void TriggerTree::DropUnlistened()
+{
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_Listeners.size(); ++index) {
+        const Search& search = m_Searches[index];
+        if (!search.IsListened)
+            continue;
+        m_Changes.insert(m_Changes.end(), search.Changes.begin(), search.Changes.end());
+        m_Listeners[kept++] = m_Listeners[index];
+    }
+    m_Listeners.resize(kept);
 }
 
 void TriggerTree::RaiseChanges()
@@ -266,12 +289,11 @@ void TriggerTree::RaiseChanges()
 void TriggerTree::Report(const Simulation& simulation)
 {
     Refresh();
-    // The searches only read, so they run side by side; what they found is told in the listeners' order, and only
-    // once every search is done, so that no handler sees a world that is half searched.
-    const std::vector<Handle<Collider>>& listeners = FindListeners();
-    FindAllOverlaps(simulation, listeners);
-    for (std::size_t index = 0; index < listeners.size(); ++index)
-        FindChanges(*listeners[index], m_Found[index]);
+    // Each search reads the world and writes only its own trigger's lists, so they run side by side; what they found
+    // is told in the listeners' order, and only once every search is done, so that no handler sees a world that is
+    // half searched.
+    SearchAll(simulation);
+    DropUnlistened();
     RaiseChanges();
 }
 

@@ -7,6 +7,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
 
     /// The trigger has moved, and its group's leaf is to follow at the next refresh.
     void QueueMoved(ColliderProxy& trigger);
+    /// Groups that were marked as moved while their marks were held (see `HeldQueues`).
+    void AddMoved(std::span<TriggerGroup* const> groups);
     void Refresh();
     /// Each leaf's data is its `TriggerGroup`.
     const btDbvt& Tree() const { return m_Tree; }
@@ -62,9 +65,18 @@ private:
         bool HasEntered;
     };
 
-    const std::vector<Handle<Collider>>& FindListeners();
-    void FindAllOverlaps(const Simulation& simulation, const std::vector<Handle<Collider>>& listeners);
-    void FindChanges(Collider& trigger, std::vector<Handle<Collider>>& found);
+    /// One listener's part of a report, worked out in a job of its own.
+    struct Search {
+        bool IsListened = false;
+        /// What the trigger overlaps now, before it becomes what the trigger overlapped.
+        std::vector<Handle<Collider>> Found;
+        std::vector<Change> Changes;
+    };
+
+    void SearchAll(const Simulation& simulation);
+    static void SearchFor(const Simulation& simulation, const Handle<Collider>& listener, Search& search);
+    static void FindChanges(Collider& trigger, Search& search);
+    void DropUnlistened();
     void RaiseChanges();
     void MarkMoved(TriggerGroup& group);
     static const SceneObject* AnchorOf(const TriggerGroup& group);
@@ -82,9 +94,9 @@ private:
     // What a refresh works off, kept so that a step allocates nothing.
     std::vector<TriggerGroup*> m_Refreshing;
     std::vector<ColliderProxy*> m_Queued;
-    /// What each listener overlaps now, in the listeners' order, before it becomes what that trigger overlapped. Jobs
-    /// fill the lists side by side, each its own; a list keeps its room from step to step.
-    std::vector<std::vector<Handle<Collider>>> m_Found;
+    /// Each listener's search, in the listeners' order. Jobs fill them side by side, each its own; a search keeps its
+    /// lists' room from step to step.
+    std::vector<Search> m_Searches;
     /// What the report is to tell, in order; kept for its room as well.
     std::vector<Change> m_Changes;
 };

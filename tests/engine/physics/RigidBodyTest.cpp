@@ -297,6 +297,53 @@ TEST_F(RigidBodyTest, ACrowdsTriggersAreHeardInTheOrderTheyWereListenedTo)
     EXPECT_EQ(heard, expect({" -Old ", " +New "})) << "each trigger's exits come before its entries";
 }
 
+TEST_F(RigidBodyTest, ACrowdGlidesWithItsTriggersAndARiderOnABodyStaysInPlace)
+{
+    // Enough gliders that their poses are shown in several jobs. Each carries a trigger; one carries a kinematic body
+    // of its own, which is shown with the glider that it rides, in its turn.
+    constexpr int Gliders = 300;
+    constexpr float Speed = 10.0f;
+    const Vec3 handOffset(0.0f, 2.0f, 0.0f);
+    const Vec3 riderOffset(0.0f, -2.0f, 0.0f);
+    std::vector<RigidBody*> gliders;
+    std::vector<BoxCollider*> hands;
+    for (int index = 0; index < Gliders; ++index) {
+        RigidBody& glider = *gliders.emplace_back(&AddCrate({0.0f, 0.0f, 10.0f * static_cast<float>(index)}));
+        glider.SetUseGravity(false);
+        glider.SetInterpolated(true);
+        glider.SetVelocity(Axis::Right * Speed);
+        BoxCollider& hand = *hands.emplace_back(&AddBlock({}, Vec3(0.2f)));
+        hand.SetTrigger(true);
+        hand.Object().SetParent(&glider.Object(), Keep::LocalPose);
+        hand.Object().SetLocalPosition(handOffset);
+    }
+    RigidBody& rider = AddCrate({}, Vec3(0.2f));
+    rider.SetKinematic(true);
+    rider.Object().SetParent(&gliders[3]->Object(), Keep::LocalPose);
+    rider.Object().SetLocalPosition(riderOffset);
+    RunSteps(2);
+
+    const auto foundAt = [](Vec3 point) {
+        const std::vector<Collider*> found = Physics::Overlap(Physics::Sphere{point, 0.05f});
+        return found.size() == 1 ? found.front() : nullptr;
+    };
+    for (int frame = 0; frame < 12; ++frame) {
+        std::vector<float> before;
+        for (const RigidBody* glider : gliders)
+            before.push_back(glider->Object().Position().x);
+        const float seconds = frame % 4 == 0 ? 0.05f : 0.011f;
+        RunFrames(1, seconds);
+        for (std::size_t index = 0; index < gliders.size(); ++index) {
+            const SceneObject& glider = gliders[index]->Object();
+            ASSERT_NEAR(glider.Position().x - before[index], Speed * seconds, 1e-3f) << "glider " << index;
+            ASSERT_EQ(foundAt(glider.Position() + handOffset), hands[index]) << "glider " << index;
+        }
+        const Vec3 seat = gliders[3]->Object().Position() + riderOffset;
+        ASSERT_THAT(rider.Object().Position(), IsNear(seat, 1e-4f));
+        ASSERT_EQ(foundAt(seat), rider.Object().GetComponent<Collider>());
+    }
+}
+
 TEST_F(RigidBodyTest, WheelCollidersCarryABodyRollAndBrake)
 {
     AddMeshGround({}, 400.0f);
