@@ -11,6 +11,8 @@
 
 #include <LinearMath/btTransformUtil.h>
 
+#include <algorithm>
+
 namespace Quarro::Physics {
 namespace {
 
@@ -276,6 +278,12 @@ void BodyProxy::FollowObject()
     ++m_Teleports;
     PlaceNative();
     m_Native.activate();
+}
+
+bool BodyProxy::ShowsOnlyBelow() const
+{
+    return m_IsInWorld && !m_HasObjectMoved &&
+           std::ranges::none_of(m_Colliders, [](const ColliderProxy* collider) { return collider->HasChanged(); });
 }
 
 void BodyProxy::Show(const Pose& pose)

@@ -104,9 +104,10 @@ public:
     /// `share` is how far the frame is from the last step towards the next.
     Pose InterpolatedPose(float share);
     const Pose& ShownPose() const { return m_ShownPose; }
-    /// Whether showing a pose now would touch nothing but what lies below the object: the body is in the world, and
-    /// nobody has given the object a pose of their own since it was last shown.
-    bool ShowsOnlyBelow() const { return m_IsInWorld && !m_HasObjectMoved; }
+    /// Whether showing a pose now would touch nothing but what lies below the object: the body is in the world, nobody
+    /// has given the object a pose of their own since it was last shown, and none of its colliders waits for a refresh
+    /// (one that was put below another object still counts as this body's until then).
+    bool ShowsOnlyBelow() const;
     /// Gives the object `pose`, unless it has it already.
     void Show(const Pose& pose);
 

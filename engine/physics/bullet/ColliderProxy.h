@@ -54,6 +54,9 @@ public:
 
     Collider& Owner() const { return m_Owner; }
     RigidBody* Body() const;
+    /// Whether its shape, its body or its being a trigger may have changed since the last refresh: until the next, it
+    /// may no longer lie below the body whose compound it is in.
+    bool HasChanged() const { return m_HasChanged; }
 
     // These hold only for a collider that is in the simulation and up to date.
     const Geometry& Form() const { return m_Geometry; }

@@ -125,8 +125,9 @@ void Simulation::ShowPoses(Choose choose)
 {
     // A new pose walks the bones below the object, and in a crowd those walks are nearly all of the pass, so each
     // body's runs in a job. What the walk would queue waits in the body's own lists, and is queued here, body after
-    // body (see `HeldQueues`). A body that takes more than what lies below its object is shown here, in its turn:
-    // one whose object somebody else has moved, or one with another body above or below it.
+    // body (see `HeldQueues`). A body that takes more than what lies below its object is shown here afterwards, as if
+    // it came after the others: one whose object somebody else has moved, one with a collider that may have left it,
+    // or one with another body above or below it.
     FindNestedBodies();
     std::size_t count = 0;
     for (BodyProxy* body : m_Bodies) {
@@ -156,17 +157,20 @@ void Simulation::ShowPoses(Choose choose)
         showing.Body->Show(showing.Pose);
     });
 
+    // Everything held is queued before any hook runs here, so that a hook that ends a trigger group finds it queued.
     for (std::size_t index = 0; index < count; ++index) {
-        Showing& showing = m_Showing[index];
-        if (showing.InJob) {
-            m_ChangedColliders.insert(m_ChangedColliders.end(), showing.Held.Colliders.begin(),
-                                      showing.Held.Colliders.end());
-            m_ChangedBodies.insert(m_ChangedBodies.end(), showing.Held.Bodies.begin(), showing.Held.Bodies.end());
-            m_Triggers.AddMoved(showing.Held.Groups);
-        } else if (RigidBody* owner = showing.Owner.Get(); owner && owner->Proxy().IsInWorld()) {
-            // Showing a body here runs hooks, and those may have taken bodies out of the world.
+        const HeldQueues& held = m_Showing[index].Held;
+        if (!m_Showing[index].InJob)
+            continue;
+        m_ChangedColliders.insert(m_ChangedColliders.end(), held.Colliders.begin(), held.Colliders.end());
+        m_ChangedBodies.insert(m_ChangedBodies.end(), held.Bodies.begin(), held.Bodies.end());
+        m_Triggers.AddMoved(held.Groups);
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        // Showing a body here runs hooks, and those may have taken bodies out of the world.
+        const Showing& showing = m_Showing[index];
+        if (RigidBody* owner = showing.Owner.Get(); !showing.InJob && owner && owner->Proxy().IsInWorld())
             owner->Proxy().Show(choose(owner->Proxy()));
-        }
     }
 }
 

@@ -344,6 +344,79 @@ TEST_F(RigidBodyTest, ACrowdGlidesWithItsTriggersAndARiderOnABodyStaysInPlace)
     }
 }
 
+TEST_F(RigidBodyTest, APartHandedFromOneGliderOfACrowdToAnotherIsShownWhereItsNewGliderIs)
+{
+    // The part still counts as its old glider's until the next refresh, which comes after the poses are shown. Its
+    // gliders lie far apart in the crowd, so that their poses are shown in different jobs: were the old glider's job to
+    // work out the part's pose while the new one's moves it, the thread sanitizer would say so, even where the pose
+    // happened to come out right.
+    constexpr int Gliders = 300;
+    constexpr float Speed = 10.0f;
+    const Vec3 partOffset(0.0f, 2.0f, 0.0f);
+    std::vector<RigidBody*> gliders;
+    for (int index = 0; index < Gliders; ++index) {
+        RigidBody& glider = *gliders.emplace_back(&AddCrate({0.0f, 0.0f, 10.0f * static_cast<float>(index)}));
+        glider.SetUseGravity(false);
+        glider.SetInterpolated(true);
+        glider.SetVelocity(Axis::Right * Speed);
+    }
+    BoxCollider& part = AddBlock({}, Vec3(0.2f));
+    part.Object().SetParent(&gliders.front()->Object(), Keep::LocalPose);
+    part.Object().SetLocalPosition(partOffset);
+    RunSteps(2);
+
+    for (int frame = 0; frame < 40; ++frame) {
+        SceneObject& carrier = gliders[frame % 2 == 0 ? Gliders - 1 : 0]->Object();
+        part.Object().SetParent(&carrier, Keep::LocalPose);
+        RunFrames(1, frame % 4 == 0 ? 0.05f : 0.011f);
+        ASSERT_THAT(part.Object().Position(), IsNear(carrier.Position() + partOffset, 1e-4f)) << "frame " << frame;
+    }
+}
+
+/// Switches a collider off when its own object moves: more than a transform listener is meant to do.
+class Switcher : public Component {
+public:
+    Collider* Armed = nullptr;
+
+private:
+    void OnAfterStep() override { m_Target = std::exchange(Armed, nullptr); }
+    void OnTransformChanged() override
+    {
+        if (Collider* target = std::exchange(m_Target, nullptr))
+            target->SetEnabled(false);
+    }
+
+    Collider* m_Target = nullptr;
+};
+
+TEST_F(RigidBodyTest, AListenerOfABodyWithARiderMaySwitchOffAnotherBodysOnlyTrigger)
+{
+    // The carrier has a body below it, so its pose is shown after those of the other bodies, whose triggers' moves are
+    // already queued by then.
+    RigidBody& carrier = AddCrate({});
+    RigidBody& rider = AddCrate({}, Vec3(0.2f));
+    rider.SetKinematic(true);
+    rider.Object().SetParent(&carrier.Object(), Keep::LocalPose);
+    rider.Object().SetLocalPosition({0.0f, -2.0f, 0.0f});
+    RigidBody& glider = AddCrate({0.0f, 0.0f, 50.0f});
+    BoxCollider& hand = AddBlock({}, Vec3(0.2f));
+    hand.SetTrigger(true);
+    hand.Object().SetParent(&glider.Object(), Keep::LocalPose);
+    hand.Object().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    for (RigidBody* body : {&carrier, &glider}) {
+        body->SetUseGravity(false);
+        body->SetInterpolated(true);
+        body->SetVelocity(Axis::Right * 10.0f);
+    }
+    Switcher& switcher = carrier.Object().AddComponent<Switcher>();
+    RunSteps(2);
+
+    switcher.Armed = &hand;
+    RunFrames(6, 0.011f);
+    EXPECT_FALSE(hand.IsEnabled());
+    EXPECT_TRUE(Physics::Overlap(Physics::Sphere{glider.Object().Position() + Vec3(0.0f, 2.0f, 0.0f), 0.3f}).empty());
+}
+
 TEST_F(RigidBodyTest, WheelCollidersCarryABodyRollAndBrake)
 {
     AddMeshGround({}, 400.0f);
