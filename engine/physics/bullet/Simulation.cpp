@@ -15,8 +15,10 @@ namespace Quarro::Physics {
 namespace {
 
 /// Posing a character's object and telling its hit boxes costs some thousands of instructions, and most of the time
-/// goes on reading bones that a crowd has pushed out of the cache. So a hundred bodies are posed on the main thread,
-/// where they still lie in the cache, and a crowd in jobs of this many.
+/// goes on reading bones that a crowd has pushed out of the cache. Fewer bodies than this still lie in the main
+/// thread's cache, where it poses them faster than jobs would, and leaves them for the hooks that read them next.
+constexpr std::size_t FewestPosedInJobs = 256;
+/// A crowd is posed in jobs of this many.
 constexpr std::size_t BodiesPerJob = 128;
 
 /// Refreshing one component may queue another.
@@ -148,7 +150,7 @@ void Simulation::ShowPoses(Choose choose)
         ++count;
     }
 
-    Jobs::ParallelFor(count, BodiesPerJob, [this](std::size_t index) {
+    Jobs::ParallelFor(count, count < FewestPosedInJobs ? count : BodiesPerJob, [this](std::size_t index) {
         Showing& showing = m_Showing[index];
         if (!showing.InJob)
             return;
