@@ -9,6 +9,26 @@ namespace {
 
 using RigidBodyTest = PhysicsFixture;
 
+/// A crate without gravity that glides along the x axis at `speed`, shown between steps.
+RigidBody& AddGlider(Vec3 start, float speed)
+{
+    RigidBody& glider = AddCrate(start);
+    glider.SetUseGravity(false);
+    glider.SetInterpolated(true);
+    glider.SetVelocity(Axis::Right * speed);
+    return glider;
+}
+
+/// Enough gliders, 10 m apart, that their poses are shown in several jobs.
+std::vector<RigidBody*> AddCrowdOfGliders(float speed)
+{
+    constexpr int Gliders = 300;
+    std::vector<RigidBody*> gliders;
+    for (int index = 0; index < Gliders; ++index)
+        gliders.push_back(&AddGlider({0.0f, 0.0f, 10.0f * static_cast<float>(index)}, speed));
+    return gliders;
+}
+
 TEST_F(RigidBodyTest, ACrateLandsReportsItOnceAndFallsAsleep)
 {
     Collider& ground = AddMeshGround({1000.0f, 10.0f, 1000.0f}, 200.0f);
@@ -58,10 +78,7 @@ TEST_F(RigidBodyTest, ForcesLastOneStepAndTurnAboutTheCenterOfMass)
 
 TEST_F(RigidBodyTest, AnInterpolatedObjectGlidesAndOnlyWhatIsSetOnItTeleports)
 {
-    RigidBody& crate = AddCrate({});
-    crate.SetUseGravity(false);
-    crate.SetInterpolated(true);
-    crate.SetVelocity(Axis::Right * 10.0f);
+    RigidBody& crate = AddGlider({}, 10.0f);
     RunSteps(2);
     for (int frame = 0; frame < 20; ++frame) {
         const float before = crate.Object().Position().x;
@@ -299,22 +316,17 @@ TEST_F(RigidBodyTest, ACrowdsTriggersAreHeardInTheOrderTheyWereListenedTo)
 
 TEST_F(RigidBodyTest, ACrowdGlidesWithItsTriggersAndARiderOnABodyStaysInPlace)
 {
-    // Enough gliders that their poses are shown in several jobs. Each carries a trigger; one carries a kinematic body
-    // of its own, which is shown with the glider that it rides, in its turn.
-    constexpr int Gliders = 300;
+    // Each glider carries a trigger; one carries a kinematic body of its own, which is shown with the glider that it
+    // rides, in its turn.
     constexpr float Speed = 10.0f;
     const Vec3 handOffset(0.0f, 2.0f, 0.0f);
     const Vec3 riderOffset(0.0f, -2.0f, 0.0f);
-    std::vector<RigidBody*> gliders;
+    const std::vector<RigidBody*> gliders = AddCrowdOfGliders(Speed);
     std::vector<BoxCollider*> hands;
-    for (int index = 0; index < Gliders; ++index) {
-        RigidBody& glider = *gliders.emplace_back(&AddCrate({0.0f, 0.0f, 10.0f * static_cast<float>(index)}));
-        glider.SetUseGravity(false);
-        glider.SetInterpolated(true);
-        glider.SetVelocity(Axis::Right * Speed);
+    for (RigidBody* glider : gliders) {
         BoxCollider& hand = *hands.emplace_back(&AddBlock({}, Vec3(0.2f)));
         hand.SetTrigger(true);
-        hand.Object().SetParent(&glider.Object(), Keep::LocalPose);
+        hand.Object().SetParent(&glider->Object(), Keep::LocalPose);
         hand.Object().SetLocalPosition(handOffset);
     }
     RigidBody& rider = AddCrate({}, Vec3(0.2f));
@@ -350,23 +362,15 @@ TEST_F(RigidBodyTest, APartHandedFromOneGliderOfACrowdToAnotherIsShownWhereItsNe
     // gliders lie far apart in the crowd, so that their poses are shown in different jobs: were the old glider's job to
     // work out the part's pose while the new one's moves it, the thread sanitizer would say so, even where the pose
     // happened to come out right.
-    constexpr int Gliders = 300;
-    constexpr float Speed = 10.0f;
     const Vec3 partOffset(0.0f, 2.0f, 0.0f);
-    std::vector<RigidBody*> gliders;
-    for (int index = 0; index < Gliders; ++index) {
-        RigidBody& glider = *gliders.emplace_back(&AddCrate({0.0f, 0.0f, 10.0f * static_cast<float>(index)}));
-        glider.SetUseGravity(false);
-        glider.SetInterpolated(true);
-        glider.SetVelocity(Axis::Right * Speed);
-    }
+    const std::vector<RigidBody*> gliders = AddCrowdOfGliders(10.0f);
     BoxCollider& part = AddBlock({}, Vec3(0.2f));
     part.Object().SetParent(&gliders.front()->Object(), Keep::LocalPose);
     part.Object().SetLocalPosition(partOffset);
     RunSteps(2);
 
     for (int frame = 0; frame < 40; ++frame) {
-        SceneObject& carrier = gliders[frame % 2 == 0 ? Gliders - 1 : 0]->Object();
+        SceneObject& carrier = (frame % 2 == 0 ? gliders.back() : gliders.front())->Object();
         part.Object().SetParent(&carrier, Keep::LocalPose);
         RunFrames(1, frame % 4 == 0 ? 0.05f : 0.011f);
         ASSERT_THAT(part.Object().Position(), IsNear(carrier.Position() + partOffset, 1e-4f)) << "frame " << frame;
@@ -393,21 +397,16 @@ TEST_F(RigidBodyTest, AListenerOfABodyWithARiderMaySwitchOffAnotherBodysOnlyTrig
 {
     // The carrier has a body below it, so its pose is shown after those of the other bodies, whose triggers' moves are
     // already queued by then.
-    RigidBody& carrier = AddCrate({});
+    RigidBody& carrier = AddGlider({}, 10.0f);
     RigidBody& rider = AddCrate({}, Vec3(0.2f));
     rider.SetKinematic(true);
     rider.Object().SetParent(&carrier.Object(), Keep::LocalPose);
     rider.Object().SetLocalPosition({0.0f, -2.0f, 0.0f});
-    RigidBody& glider = AddCrate({0.0f, 0.0f, 50.0f});
+    RigidBody& glider = AddGlider({0.0f, 0.0f, 50.0f}, 10.0f);
     BoxCollider& hand = AddBlock({}, Vec3(0.2f));
     hand.SetTrigger(true);
     hand.Object().SetParent(&glider.Object(), Keep::LocalPose);
     hand.Object().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    for (RigidBody* body : {&carrier, &glider}) {
-        body->SetUseGravity(false);
-        body->SetInterpolated(true);
-        body->SetVelocity(Axis::Right * 10.0f);
-    }
     Switcher& switcher = carrier.Object().AddComponent<Switcher>();
     RunSteps(2);
 
