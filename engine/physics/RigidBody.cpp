@@ -293,6 +293,16 @@ void RigidBody::SetInterpolated(bool isInterpolated)
     m_Proxy->Settings.IsInterpolated = isInterpolated;
 }
 
+bool RigidBody::DefersMoves() const
+{
+    return m_Proxy->Settings.DefersMoves;
+}
+
+void RigidBody::SetDefersMoves(bool defers)
+{
+    m_Proxy->Settings.DefersMoves = defers;
+}
+
 int RigidBody::SolverIterations() const
 {
     return m_Proxy->Settings.SolverIterations;

@@ -46,6 +46,7 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     /// Takes effect at once too, but counts as motion: it is interpolated, and a kinematic body shoves what it meets.
+    /// The object shows it at once as well, unless the body defers its moves.
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
 
@@ -96,6 +97,11 @@ public:
     /// Whether the object glides between the last two steps in the frames between them. Off at first.
     bool IsInterpolated() const;
     void SetInterpolated(bool isInterpolated);
+    /// Whether a move leaves the object where it was shown until the body's pose is next shown: after a step that moves
+    /// it, or with the interpolation after the frame's steps. Off at first. A crowd's movers turn after every step, and
+    /// there a crowd's bones are walked in jobs instead of one character after another.
+    bool DefersMoves() const;
+    void SetDefersMoves(bool defers);
     /// Solver passes for this body's joints; 0 leaves it to the world.
     int SolverIterations() const;
     void SetSolverIterations(int iterations);

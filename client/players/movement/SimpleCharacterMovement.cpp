@@ -54,6 +54,8 @@ void SimpleCharacterMovement::OnEnable()
     m_PendingRotation.reset();
     m_Body->SetKinematic(false);
     m_Body->SetInterpolated(true);
+    // Its turn after each step then waits for the poses of the frame, which a crowd's bodies show side by side.
+    m_Body->SetDefersMoves(true);
     m_Body->SetConstraints(BodyConstraints::FreezeRotation);
 }
 

@@ -210,7 +210,8 @@ void BodyProxy::SetPosition(Vec3 position, Motion motion)
     }
     PlaceNative();
     m_Native.activate();
-    Show({position, m_ShownPose.Rotation});
+    if (motion == Motion::Teleport || !Settings.DefersMoves)
+        Show({position, m_ShownPose.Rotation});
 }
 
 void BodyProxy::SetRotation(Quat rotation, Motion motion)
@@ -223,7 +224,8 @@ void BodyProxy::SetRotation(Quat rotation, Motion motion)
     }
     PlaceNative();
     m_Native.activate();
-    Show({m_ShownPose.Position, rotation});
+    if (motion == Motion::Teleport || !Settings.DefersMoves)
+        Show({m_ShownPose.Position, rotation});
 }
 
 void BodyProxy::RememberPreviousPose()

@@ -28,6 +28,7 @@ struct BodySettings {
     bool UsesGravity = true;
     bool IsKinematic = false;
     bool IsInterpolated = false;
+    bool DefersMoves = false;
     /// Whether a kinematic body passes its motion on to the bodies that it touches.
     bool Shoves = true;
     BodyConstraints Constraints = BodyConstraints::None;

@@ -416,6 +416,67 @@ TEST_F(RigidBodyTest, AListenerOfABodyWithARiderMaySwitchOffAnotherBodysOnlyTrig
     EXPECT_TRUE(Physics::Overlap(Physics::Sphere{glider.Object().Position() + Vec3(0.0f, 2.0f, 0.0f), 0.3f}).empty());
 }
 
+/// Turns its body a little after every step, as a crowd's movers do, and counts the turns that its object showed at
+/// once.
+class Turner : public Component {
+public:
+    static constexpr float DegreesEachStep = 3.0f;
+    int ShownAtOnce = 0;
+
+private:
+    void OnAfterStep() override
+    {
+        RigidBody& body = *Object().GetComponent<RigidBody>();
+        const Quat shown = Object().Rotation();
+        body.MoveRotation(Math::AngleAxis(DegreesEachStep, Axis::Up) * body.Rotation());
+        ShownAtOnce += Object().Rotation() != shown;
+    }
+};
+
+TEST_F(RigidBodyTest, ACrowdThatDefersItsTurnsShowsThemWithTheFrameAndItsTriggersTurnWithIt)
+{
+    const Vec3 handOffset(0.0f, 0.0f, 2.0f);
+    const std::vector<RigidBody*> gliders = AddCrowdOfGliders(10.0f);
+    std::vector<BoxCollider*> hands;
+    std::vector<Turner*> turners;
+    for (RigidBody* glider : gliders) {
+        glider->SetInterpolated(false);
+        glider->SetDefersMoves(true);
+        turners.push_back(&glider->Object().AddComponent<Turner>());
+        BoxCollider& hand = *hands.emplace_back(&AddBlock({}, Vec3(0.2f)));
+        hand.SetTrigger(true);
+        hand.Object().SetParent(&glider->Object(), Keep::LocalPose);
+        hand.Object().SetLocalPosition(handOffset);
+    }
+    RunSteps(2);
+
+    for (int frame = 0; frame < 8; ++frame) {
+        RunFrames(1, frame % 4 == 0 ? 0.07f : 0.011f);
+        for (std::size_t index = 0; index < gliders.size(); ++index) {
+            const RigidBody& glider = *gliders[index];
+            ASSERT_EQ(turners[index]->ShownAtOnce, 0) << "glider " << index;
+            ASSERT_LT(Math::Angle(glider.Object().Rotation(), glider.Rotation()), 1e-3f) << "glider " << index;
+            const Vec3 hand = glider.Object().Position() + glider.Rotation() * handOffset;
+            const std::vector<Collider*> found = Physics::Overlap(Physics::Sphere{hand, 0.05f});
+            ASSERT_EQ(found, std::vector<Collider*>{hands[index]}) << "glider " << index;
+        }
+    }
+
+    // A pose set on the object after a deferred move is taken over, as it is after any other: what is left is at most
+    // the turn of a step.
+    RigidBody& glider = *gliders.front();
+    glider.MoveRotation(Math::AngleAxis(45.0f, Axis::Up) * glider.Rotation());
+    glider.Object().SetRotation(Quat());
+    RunSteps(1);
+    EXPECT_LT(Math::Angle(glider.Rotation(), Quat()), Turner::DegreesEachStep + 1e-3f);
+    EXPECT_LT(Math::Angle(glider.Object().Rotation(), glider.Rotation()), 1e-3f);
+
+    // Off, a move shows at once.
+    glider.SetDefersMoves(false);
+    RunSteps(1);
+    EXPECT_GT(turners.front()->ShownAtOnce, 0);
+}
+
 TEST_F(RigidBodyTest, WheelCollidersCarryABodyRollAndBrake)
 {
     AddMeshGround({}, 400.0f);
