@@ -98,8 +98,10 @@ public:
     bool IsInterpolated() const;
     void SetInterpolated(bool isInterpolated);
     /// Whether a move leaves the object where it was shown until the body's pose is next shown: after a step that moves
-    /// it, or with the interpolation after the frame's steps. Off at first. A crowd's movers turn after every step, and
-    /// there a crowd's bones are walked in jobs instead of one character after another.
+    /// it, or with the interpolation after a frame's steps, which a move made after that pass waits for in the next
+    /// frame. Off at first. A crowd's movers turn after every step, and in those passes a crowd's bones are walked in
+    /// jobs instead of one character after another. A change of the object's own world pose before then, such as a new
+    /// parent, still counts as a teleport, and the move waiting is dropped.
     bool DefersMoves() const;
     void SetDefersMoves(bool defers);
     /// Solver passes for this body's joints; 0 leaves it to the world.

@@ -54,9 +54,17 @@ void SimpleCharacterMovement::OnEnable()
     m_PendingRotation.reset();
     m_Body->SetKinematic(false);
     m_Body->SetInterpolated(true);
-    // Its turn after each step then waits for the poses of the frame, which a crowd's bodies show side by side.
+    // What it moves, above all its turn after each step, then waits for the poses of the frame, which a crowd's bodies
+    // show side by side.
     m_Body->SetDefersMoves(true);
     m_Body->SetConstraints(BodyConstraints::FreezeRotation);
+}
+
+void SimpleCharacterMovement::OnDisable()
+{
+    // Whoever moves the body now, such as a seat, shows it at once.
+    if (m_Body)
+        m_Body->SetDefersMoves(false);
 }
 
 void SimpleCharacterMovement::MainUpdate()

@@ -55,6 +55,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     RigidBody& Body() const override { return *m_Body; }
