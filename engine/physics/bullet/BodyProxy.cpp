@@ -210,7 +210,7 @@ void BodyProxy::SetPosition(Vec3 position, Motion motion)
     }
     PlaceNative();
     m_Native.activate();
-    if (motion == Motion::Teleport || !Settings.DefersMoves)
+    if (ShowsAtOnce(motion))
         Show({position, m_ShownPose.Rotation});
 }
 
@@ -224,7 +224,7 @@ void BodyProxy::SetRotation(Quat rotation, Motion motion)
     }
     PlaceNative();
     m_Native.activate();
-    if (motion == Motion::Teleport || !Settings.DefersMoves)
+    if (ShowsAtOnce(motion))
         Show({m_ShownPose.Position, rotation});
 }
 

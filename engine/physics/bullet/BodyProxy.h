@@ -120,6 +120,8 @@ private:
     void RebuildCompound();
     void ApplyMass();
     void PlaceNative();
+    /// A teleport is shown at once, and so is a move, unless the body defers its moves.
+    bool ShowsAtOnce(Motion motion) const { return motion == Motion::Teleport || !Settings.DefersMoves; }
     void PoseObject(const Pose& pose);
     void DeriveKinematicVelocity(float deltaSeconds);
 
