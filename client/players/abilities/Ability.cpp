@@ -1,5 +1,6 @@
 #include "client/players/abilities/Ability.h"
 
+#include "client/players/abilities/AbilityList.h"
 #include "client/players/movement/ICharacterMovement.h"
 #include "client/players/rig/Character.h"
 #include "engine/animation/Animator.h"
@@ -142,6 +143,13 @@ void Ability::StopAtClipTime(const StateRef& state, float normalizedTime)
     OnClipTime(state, normalizedTime, [this] { StopAbility(); });
 }
 
+void Ability::SetStartType(AbilityStartType type)
+{
+    m_StartType = type;
+    if (m_List)
+        m_List->NoteStartType(*this);
+}
+
 void Ability::Initialize(Character& character, int index)
 {
     m_Character = &character;
@@ -154,7 +162,7 @@ void Ability::Initialize(Character& character, int index)
 void Ability::ListenToInput()
 {
     InputActions starting;
-    if (StartType == AbilityStartType::ButtonDown)
+    if (m_StartType == AbilityStartType::ButtonDown)
         StartInputRegistration(starting);
     for (InputAction* action : starting)
         m_Input.push_back(action->OnPerformed.Subscribe([this](const InputAction&) { StartAbility(); }));

@@ -11,6 +11,7 @@
 
 namespace Quarro {
 
+class AbilityList;
 class Character;
 class ICharacterMovement;
 class InputAction;
@@ -28,11 +29,14 @@ public:
     Ability& operator=(const Ability&) = delete;
 
     // An ability may change these while it runs; what its class declares is restored at its next start.
-    AbilityStartType StartType = AbilityStartType::Automatic;
     AbilityStopType StopType = AbilityStopType::Manual;
     bool UseGravity = true;
     bool UsePositionInput = true;
     bool UseRotationInput = true;
+
+    AbilityStartType StartType() const { return m_StartType; }
+    /// The rig hears of it: it looks at an ability that is not active only when it starts by itself.
+    void SetStartType(AbilityStartType type);
 
     Character& Owner() const { return *m_Character; }
     int Index() const { return m_Index; }
@@ -145,12 +149,14 @@ private:
     void Move(float deltaTime);
     void ChangeOwnClip(const std::function<void()>& change);
 
-    // The list reads these and the kinds of start and stop of every ability in every frame: they share a line.
+    // The list reads these and the kind of stop of each ability that it looks at in a frame: they share a line.
     Character* m_Character = nullptr;
+    AbilityStartType m_StartType = AbilityStartType::Automatic;
     int m_Index = -1;
     int m_ActiveIndex = -1;
     bool m_Enabled = true;
     std::shared_ptr<Run> m_Run;
+    AbilityList* m_List = nullptr;
     AbilityAttributes m_Defaults;
     Subscriptions m_Input;
 };

@@ -17,7 +17,7 @@ void Apply(AbilityBoolOverride declared, bool& flag)
 
 void AbilityAttributes::SetDefaultValues(Ability& ability) const
 {
-    ability.StartType = DefaultStartType.value_or(ability.StartType);
+    ability.SetStartType(DefaultStartType.value_or(ability.StartType()));
     ability.StopType = DefaultStopType.value_or(ability.StopType);
     Apply(DefaultUseRootMotionPosition, ability.Owner().UseRootMotionPosition);
     Apply(DefaultUseRootMotionRotation, ability.Owner().UseRootMotionRotation);

@@ -1,24 +1,16 @@
 #include "client/players/abilities/AbilityList.h"
 
 #include <algorithm>
-#include <bitset>
 #include <ranges>
+#include <stdexcept>
 #include <utility>
 
 namespace Quarro {
 
-namespace {
-
-constexpr std::size_t MaxAbilities = 32;
-
-} // namespace
-
 template <class Visit>
 void AbilityList::ForEachActive(Visit visit)
 {
-    std::bitset<MaxAbilities> wasActive;
-    for (const Ability* ability : m_ActiveAbilities)
-        wasActive.set(static_cast<std::size_t>(ability->Index()));
+    const std::bitset<MaxAbilities> wasActive = m_IsActive;
     for (std::size_t index = 0; index < m_Abilities.size(); ++index) {
         if (wasActive[index] && m_Abilities[index]->IsActive())
             visit(*m_Abilities[index]);
@@ -27,7 +19,10 @@ void AbilityList::ForEachActive(Visit visit)
 
 void AbilityList::Add(Character& character, std::unique_ptr<Ability> ability)
 {
+    if (m_Abilities.size() == MaxAbilities)
+        throw std::length_error("a rig holds at most 32 abilities");
     const auto index = static_cast<int>(m_Abilities.size());
+    ability->m_List = this;
     m_Abilities.emplace_back(std::move(ability))->Initialize(character, index);
 }
 
@@ -45,6 +40,7 @@ bool AbilityList::TryStart(Ability* ability, bool ignorePriority, bool ignoreCan
 
     m_ActiveAbilities.insert(std::ranges::upper_bound(m_ActiveAbilities, ability->Index(), {}, &Ability::Index),
                              ability);
+    m_IsActive.set(static_cast<std::size_t>(ability->Index()));
     Renumber();
     ability->Begin();
     return true;
@@ -59,6 +55,7 @@ bool AbilityList::TryStop(Ability* ability, bool force)
         return false;
 
     std::erase(m_ActiveAbilities, ability);
+    m_IsActive.reset(static_cast<std::size_t>(ability->Index()));
     ability->m_ActiveIndex = -1;
     Renumber();
     ability->End(force);
@@ -73,7 +70,11 @@ void AbilityList::Start()
 
 void AbilityList::Update()
 {
-    for (const std::unique_ptr<Ability>& ability : m_Abilities) {
+    // One that is neither has nothing to do: it has no run while it is not active.
+    for (std::size_t index = 0; index < m_Abilities.size(); ++index) {
+        if (!m_IsActive[index] && !m_StartsByItself[index])
+            continue;
+        const std::unique_ptr<Ability>& ability = m_Abilities[index];
         if (ability->m_Run && ability->m_Run->HasLostClip)
             TryStop(ability.get(), true);
 
@@ -81,7 +82,7 @@ void AbilityList::Update()
             if (ability->StopType == AbilityStopType::Automatic)
                 TryStop(ability.get(), false);
             ability->Update();
-        } else if (ability->StartType == AbilityStartType::Automatic) {
+        } else if (ability->StartType() == AbilityStartType::Automatic) {
             TryStart(ability.get(), false, false);
         }
     }
@@ -141,6 +142,11 @@ void AbilityList::StopThoseDisplacedBy(const Ability& starting)
         if (active->IsActive() && starting.ShouldStopActiveAbility(*active))
             TryStop(active, true);
     }
+}
+
+void AbilityList::NoteStartType(const Ability& ability)
+{
+    m_StartsByItself.set(static_cast<std::size_t>(ability.Index()), ability.StartType() == AbilityStartType::Automatic);
 }
 
 void AbilityList::Renumber()

@@ -2,6 +2,7 @@
 
 #include "client/players/abilities/Ability.h"
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace Quarro {
 /// Any hook may start and stop abilities: a pass visits those that were active when it began and still are.
 class AbilityList {
 public:
+    static constexpr std::size_t MaxAbilities = 32;
+
     /// Appends an ability, of lower priority than those before it.
     template <class T>
     void Add(Character& character)
@@ -18,6 +21,7 @@ public:
         Add(character, std::make_unique<T>());
     }
 
+    /// Throws past `MaxAbilities`.
     void Add(Character& character, std::unique_ptr<Ability> ability);
 
     /// The first that is a `T` and has that index; -1 matches any.
@@ -47,6 +51,8 @@ public:
     void CharacterDisabled();
 
 private:
+    friend class Ability;
+
     template <class Visit>
     void ForEachActive(Visit visit);
 
@@ -54,9 +60,14 @@ private:
     bool MakeWayFor(const Ability& starting);
     void StopThoseDisplacedBy(const Ability& starting);
     void Renumber();
+    void NoteStartType(const Ability& ability);
 
     std::vector<std::unique_ptr<Ability>> m_Abilities;
     std::vector<Ability*> m_ActiveAbilities;
+    // By index. In a crowd each ability is a line of memory of its own, so the update looks only at those that are
+    // active or start by themselves, and finds which they are here.
+    std::bitset<MaxAbilities> m_IsActive;
+    std::bitset<MaxAbilities> m_StartsByItself;
 };
 
 } // namespace Quarro

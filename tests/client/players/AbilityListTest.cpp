@@ -113,6 +113,24 @@ TEST_F(AbilityListTest, PassesSurviveStartsAndStopsInTheirMidst)
     EXPECT_EQ(m_Middle.Updates, 1);
 }
 
+TEST_F(AbilityListTest, TheUpdateStartsWhatStartsByItselfWhenItWasSetSo)
+{
+    m_Low.SetStartType(AbilityStartType::Automatic);
+    m_List.Update();
+    EXPECT_EQ(Active(), (std::vector{3}));
+    EXPECT_EQ(m_Low.StartType(), AbilityStartType::Manual) << "its start restored what its class declares";
+
+    m_List.TryStop(&m_Low, false);
+    m_List.Update();
+    EXPECT_EQ(Active(), std::vector<int>{});
+
+    Start(m_Middle);
+    m_Middle.SetStartType(AbilityStartType::Automatic);
+    m_List.TryStop(&m_Middle, false);
+    m_List.Update();
+    EXPECT_EQ(Active(), (std::vector{2})) << "set so while it was active";
+}
+
 TEST_F(AbilityListTest, AnAbilityStopsWhenAnotherTakesTheClipThatItWaitsFor)
 {
     const auto clip = [] { return std::make_shared<AnimationClip>(AnimationClip{"", 0.1f, false, {}}); };
