@@ -58,6 +58,7 @@ void ActorTags::SetNameColor(const Color& color)
 void ActorTags::SetHead(SceneObject* head)
 {
     m_Head = head;
+    m_OwnsHead = head && head != &Object() && head->IsUnder(Object());
 }
 
 void ActorTags::SetBars(float health, float armour)
@@ -103,6 +104,11 @@ void ActorTags::OnCreate()
     m_NickName->SetDisplayed(false);
 }
 
+void ActorTags::OnEnable()
+{
+    TagSightLines::Get().Watch(*this);
+}
+
 void ActorTags::OnLateUpdate()
 {
     // The sight line alone is cast later, in one batch with all the others; everything else is measured now.
@@ -128,6 +134,9 @@ void ActorTags::OnSightLine(bool isBlocked)
 
 void ActorTags::OnDisable()
 {
+    // At exit the layer may go first.
+    if (TagSightLines* sightLines = TagSightLines::Find())
+        sightLines->Unwatch(*this);
     m_Sighting.reset();
     if (m_VisualElement)
         Element().SetDisplayed(false);

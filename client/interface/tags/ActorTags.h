@@ -24,7 +24,7 @@ public:
     /// Only remote players are named; until this, the tag names nobody.
     void SetNickName(std::string text);
     void SetNameColor(const Color& color);
-    /// Null while the actor has no rig, and then nothing shows.
+    /// Null while the actor has no rig, and then nothing shows. Usually a bone of the actor's own rig.
     void SetHead(SceneObject* head);
     /// Percent, shown from 0 to 100.
     void SetBars(float health, float armour);
@@ -44,11 +44,14 @@ public:
     void OnSightLine(bool isBlocked);
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    friend class TagSightLines;
+
     /// What the late update measured, kept until the sight line is answered later in the frame.
     struct Sighting {
         /// Where the tag's foot goes in the `UI` document, in its pixels.
@@ -67,6 +70,9 @@ private:
 
     bool m_Visible = true;
     Handle<SceneObject> m_Head;
+    /// Whether the head lies below this object, where the sight lines may work out its pose ahead.
+    bool m_OwnsHead = false;
+    std::size_t m_WatchPlace = 0;
     /// Set from the late update until the sight line is answered, and dropped when the tag is disabled.
     std::optional<Sighting> m_Sighting;
     float m_HealthPercent = 0.0f;

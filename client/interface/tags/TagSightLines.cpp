@@ -1,6 +1,7 @@
 #include "client/interface/tags/TagSightLines.h"
 
 #include "client/interface/tags/ActorTags.h"
+#include "engine/async/Jobs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -12,9 +13,49 @@ namespace {
 /// Only scenery hides a tag; each ray's own layers stand in the batch's filter.
 constexpr LayerMask Scenery = LayerMask::Of(Layer::Default);
 
+/// With fewer, what the heads take stays in the cache from frame to frame, and the tags find them faster themselves.
+constexpr std::size_t FewestHeadsInJobs = 256;
+constexpr std::size_t HeadsPerJob = 64;
+
 } // namespace
 
 TagSightLines::TagSightLines() : m_Stage(FrameLoop::Get().OnAimIk.Subscribe([this] { CastAll(); })) {}
+
+void TagSightLines::Watch(ActorTags& tag)
+{
+    tag.m_WatchPlace = m_Watched.size();
+    m_Watched.push_back(&tag);
+}
+
+void TagSightLines::Unwatch(ActorTags& tag)
+{
+    // A tag enabled before this layer's sight lines came is not among them.
+    if (tag.m_WatchPlace >= m_Watched.size() || m_Watched[tag.m_WatchPlace] != &tag)
+        return;
+    ActorTags* last = m_Watched.back();
+    m_Watched[tag.m_WatchPlace] = last;
+    last->m_WatchPlace = tag.m_WatchPlace;
+    m_Watched.pop_back();
+}
+
+void TagSightLines::OnLateUpdate()
+{
+    if (m_Watched.size() < FewestHeadsInJobs)
+        return;
+    // A head is a bone of its own actor's rig, below the tag's object, and no actor lies below another's bones. So the
+    // bones between a head and the object above the tag's belong to that one tag, and a job may work out their poses
+    // once that object's is worked out here. What moves later in the frame is worked out again when it is read.
+    m_Heads.clear();
+    for (const ActorTags* tag : m_Watched) {
+        const SceneObject* head = tag->m_Head.Get();
+        if (!head || !tag->m_OwnsHead)
+            continue;
+        if (const SceneObject* above = tag->Object().Parent())
+            above->Anchor();
+        m_Heads.push_back(head);
+    }
+    Jobs::ParallelFor(m_Heads.size(), HeadsPerJob, [this](std::size_t index) { m_Heads[index]->LocalToWorld(); });
+}
 
 void TagSightLines::Ask(ActorTags& tag, Vec3 from, Vec3 to)
 {

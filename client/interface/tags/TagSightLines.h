@@ -17,10 +17,21 @@ class ActorTags;
 /// then hears whether scenery stood in the way. It goes on the `UI` layer's object, beside the tag pool. Main thread.
 class TagSightLines final : public Component, public Service<TagSightLines> {
 public:
+    /// Before the tags' late updates.
+    static constexpr int HookOrder = -1;
+
     TagSightLines();
+
+    /// The tags whose heads are worked out ahead of their late updates: the enabled ones.
+    void Watch(ActorTags& tag);
+    void Unwatch(ActorTags& tag);
 
     /// A sight line from `from` to `to` through everything but the tag's own object, told to the tag this frame.
     void Ask(ActorTags& tag, Vec3 from, Vec3 to);
+
+    /// Where each head is, by the workers, for a crowd. Each tag measures from its head, and by this point in the frame
+    /// a crowd's bones have all moved, and are cold: one bone after another, each walk would wait on memory.
+    void OnLateUpdate() override;
 
 private:
     void CastAll();
@@ -29,6 +40,8 @@ private:
     void Answer();
 
     Subscription m_Stage;
+    std::vector<ActorTags*> m_Watched;
+    std::vector<const SceneObject*> m_Heads;
     // Side by side, one entry per ray; kept for their memory.
     std::vector<Handle<ActorTags>> m_Tags;
     std::vector<Physics::RayCommand> m_Rays;

@@ -71,6 +71,48 @@ TEST_F(ActorTagsTest, EachTagOfAFrameHearsWhetherScenerySeparatesItFromTheCamera
     EXPECT_FALSE(walledOff.Element().IsShown());
 }
 
+TEST_F(ActorTagsTest, ACrowdsTagsFollowTheirHeadsWhileSomeLeave)
+{
+    // Enough for the workers to work out where the heads are.
+    constexpr int Crowd = 300;
+    std::vector<Handle<ActorTags>> tags;
+    std::vector<SceneObject*> heads;
+    for (int index = 0; index < Crowd; ++index) {
+        SceneObject& actor = SceneObject::Create("Walker");
+        actor.SetPosition({static_cast<float>(index) * 0.02f - 3.0f, 0.0f, 10.0f});
+        SceneObject& head = *heads.emplace_back(&SceneObject::Create("Head", &actor));
+        head.SetLocalPosition(Axis::Up * 0.3f);
+        ActorTags& tag = *tags.emplace_back(&actor.AddComponent<ActorTags>());
+        tag.SetHead(&head);
+    }
+    const auto heightsShown = [&] {
+        std::vector<float> heights;
+        for (const Handle<ActorTags>& tag : tags) {
+            if (tag && tag->IsEnabled() && tag->Element().IsShown())
+                heights.push_back(tag->Element().Transform.Translation.y);
+        }
+        return heights;
+    };
+
+    RunFrames();
+    const std::vector<float> before = heightsShown();
+    ASSERT_EQ(before.size(), Crowd);
+    for (int index = 0; index < Crowd; ++index) {
+        heads[index]->SetLocalPosition(Axis::Up * 0.8f);
+        if (index % 3 == 0)
+            tags[index]->Object().Destroy();
+        else if (index % 5 == 0)
+            tags[index]->SetEnabled(false);
+    }
+
+    // The destroyed go at the end of the first frame, so the second is the first without them.
+    RunFrames(2);
+    const std::vector<float> after = heightsShown();
+    EXPECT_EQ(after.size(), Crowd - Crowd / 3 - 40) << "every tag left shows";
+    EXPECT_THAT(after, testing::Each(testing::FloatNear(after.front(), 0.01f)));
+    EXPECT_THAT(after, testing::Each(testing::Not(testing::FloatNear(before.front(), 1.0f)))) << "over the raised head";
+}
+
 } // namespace
 
 } // namespace Quarro
