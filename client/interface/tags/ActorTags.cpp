@@ -151,10 +151,15 @@ void ActorTags::OnDestroy()
     TagPool::Get().Return(std::move(m_VisualElement));
 }
 
+const SceneObject* ActorTags::HeadToMeasure() const
+{
+    return m_Visible && UI::DrawLabelStatus() ? m_Head.Get() : nullptr;
+}
+
 std::optional<Vec3> ActorTags::FindTagPoint() const
 {
-    const SceneObject* head = m_Head.Get();
-    if (!head || !m_Visible || !UI::DrawLabelStatus())
+    const SceneObject* head = HeadToMeasure();
+    if (!head)
         return std::nullopt;
     if (!(DistanceToCameraTarget(head->Position()) < DrawDistance))
         return std::nullopt;

@@ -59,6 +59,8 @@ private:
         bool IsBubbleInReach = false;
     };
 
+    /// Null while nothing shows, whatever the distance.
+    const SceneObject* HeadToMeasure() const;
     /// Where the tag stands in the world, unless the actor is too far.
     std::optional<Vec3> FindTagPoint() const;
     /// Where the tag would show, unless the actor is too far or the tag would be behind or too near the camera.

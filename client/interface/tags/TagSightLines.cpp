@@ -47,7 +47,7 @@ void TagSightLines::OnLateUpdate()
     // once that object's is worked out here. What moves later in the frame is worked out again when it is read.
     m_Heads.clear();
     for (const ActorTags* tag : m_Watched) {
-        const SceneObject* head = tag->m_Head.Get();
+        const SceneObject* head = tag->HeadToMeasure();
         if (!head || !tag->m_OwnsHead)
             continue;
         if (const SceneObject* above = tag->Object().Parent())
