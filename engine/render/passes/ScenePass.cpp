@@ -33,8 +33,11 @@ void ScenePass::Draw(const View& view, const SceneBuffer& buffer)
 {
     GatherCandidates(view);
     ListVisible(view);
-    const Gl::Features lighting = PrepareLighting(view, buffer.Size());
-    DrawAir(m_Device, view, m_Air);
+    const Light* mainLight = FindMainLight();
+    FrameUniforms frame = FrameUniforms::For(view, buffer.Size(), mainLight);
+    const Gl::Features lighting = PrepareLighting(view, buffer.Size(), mainLight, frame);
+    UseFrame(frame);
+    m_Air.Show(m_Device, view, frame);
 
     buffer.Begin();
     m_Visible.DrawSolid(lighting);
@@ -70,10 +73,9 @@ void ScenePass::ListVisible(const View& view)
     m_Visible.Finish();
 }
 
-Gl::Features ScenePass::PrepareLighting(const View& view, const Vec2i& pixels)
+Gl::Features ScenePass::PrepareLighting(const View& view, const Vec2i& pixels, const Light* mainLight,
+                                        FrameUniforms& frame)
 {
-    const Light* mainLight = FindMainLight();
-    FrameUniforms frame = FrameUniforms::For(view, pixels, mainLight);
     Gl::Features lighting = 0;
     if (!m_Candidates.empty()) {
         m_Device.Statistics.Lamps = m_LightGrid.Update(view, pixels, frame);
@@ -82,10 +84,13 @@ Gl::Features ScenePass::PrepareLighting(const View& view, const Vec2i& pixels)
         if (mainLight && mainLight->CastsShadows)
             lighting |= m_Shadows.Draw(view, mainLight->Object().Rotation(), m_Candidates, frame);
     }
+    return lighting;
+}
 
+void ScenePass::UseFrame(const FrameUniforms& frame)
+{
     Gl::Upload(GL_UNIFORM_BUFFER, m_FrameBlock, std::span(&frame, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, static_cast<GLuint>(Gl::Block::Frame), m_FrameBlock);
-    return lighting;
 }
 
 } // namespace Quarro

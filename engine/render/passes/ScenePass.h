@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/passes/AirPicture.h"
 #include "engine/render/passes/LightGrid.h"
 #include "engine/render/passes/SceneBuffer.h"
 #include "engine/render/passes/ShadowPass.h"
@@ -18,7 +19,8 @@ public:
 private:
     void GatherCandidates(const View& view);
     void ListVisible(const View& view);
-    Gl::Features PrepareLighting(const View& view, const Vec2i& pixels);
+    Gl::Features PrepareLighting(const View& view, const Vec2i& pixels, const Light* mainLight, FrameUniforms& frame);
+    void UseFrame(const FrameUniforms& frame);
 
     Gl::Device& m_Device;
     std::vector<Candidate> m_Candidates;
@@ -26,7 +28,7 @@ private:
     ShadowPass m_Shadows;
     LightGrid m_LightGrid;
     Gl::Buffer m_FrameBlock;
-    Gl::ColorBuffer m_Air{{96, 72}};
+    AirPicture m_Air;
 };
 
 } // namespace Quarro

@@ -69,7 +69,6 @@ void DrawAir(Gl::Device& device, const View& view, const Gl::ColorBuffer& pictur
 {
     picture.AsDestination().Bind();
     DrawRays(UseAirAlone(device), view);
-    Gl::BindTexture(Gl::Unit::Air, picture.Picture);
 }
 
 void DrawSky(Gl::Device& device, const View& view)

@@ -9,8 +9,8 @@ class Device;
 struct ColorBuffer;
 } // namespace Gl
 
-/// Draws the sky without sun, moon and stars into a small picture, and binds that as the colour of the fog. Looking it
-/// up is far cheaper than working it out for every pixel of every surface.
+/// Draws the sky without sun, moon and stars into a small picture, the colour of the fog. Looking it up is far cheaper
+/// than working it out for every pixel of every surface.
 void DrawAir(Gl::Device& device, const View& view, const Gl::ColorBuffer& picture);
 
 /// Fills what solid things have left uncovered.

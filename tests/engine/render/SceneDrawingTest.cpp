@@ -135,6 +135,28 @@ TEST_F(SceneDrawing, FogEndsInTheSkyThatIsBehindUnlessItHidesTheSky)
     EXPECT_LT(murk.r + murk.b, 0.02f);
 }
 
+/// The picture of the air that fog fades into is kept while it would show the same, and must follow every change.
+TEST_F(SceneDrawing, FogKeepsFadingIntoTheSkyBehindAsTheViewTurnsAndTheSkyChanges)
+{
+    Environment::Get().Fog = {.Enabled = true, .Tint = Colors::White, .Start = 20.0f, .End = 60.0f};
+    MeshRenderer& wall = AddBox({0, 0, 61}, {300, 300, 1}, MakeMaterial(Red, Shaders::Unlit));
+    const auto expectWallHidden = [&] {
+        wall.SetEnabled(false);
+        const Texture sky = m_Renderer.CapturePicture();
+        wall.SetEnabled(true);
+        EXPECT_EQ(ShareChanged(sky, m_Renderer.CapturePicture()), 0.0f);
+    };
+    expectWallHidden();
+
+    Look({0, 0, 0}, {15, 12, 61});
+    expectWallHidden();
+
+    constexpr std::size_t SkyStops = 6;
+    Environment::Get().Sky.FrontColor.assign(SkyStops, Colors::Black);
+    Environment::Get().Sky.BackColor.assign(SkyStops, Colors::Black);
+    expectWallHidden();
+}
+
 TEST_F(SceneDrawing, EmissionNeedsItsKeywordAndBloomsOnlyWithPostProcessing)
 {
     Environment::Get().AmbientColor = Colors::Black;
