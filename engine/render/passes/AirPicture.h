@@ -38,7 +38,10 @@ private:
 
     static Inputs InputsOf(const View& view, const FrameUniforms& frame);
 
-    Gl::ColorBuffer m_Picture{{96, 72}};
+    /// The air changes slowly across a view, and fog only fades into it, so a small picture does.
+    static constexpr Vec2i Pixels{96, 72};
+
+    Gl::ColorBuffer m_Picture{Pixels};
     std::optional<Inputs> m_Shown;
 };
 

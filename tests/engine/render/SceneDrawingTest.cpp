@@ -4,6 +4,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextureSheetAnimator.h"
 #include "engine/render/Waves.h"
+#include "engine/render/passes/FrameUniforms.h"
 #include "tests/engine/render/Stage.h"
 #include "tests/support/Matchers.h"
 
@@ -151,9 +152,8 @@ TEST_F(SceneDrawing, FogKeepsFadingIntoTheSkyBehindAsTheViewTurnsAndTheSkyChange
     Look({0, 0, 0}, {15, 12, 61});
     expectWallHidden();
 
-    constexpr std::size_t SkyStops = 6;
-    Environment::Get().Sky.FrontColor.assign(SkyStops, Colors::Black);
-    Environment::Get().Sky.BackColor.assign(SkyStops, Colors::Black);
+    Environment::Get().Sky.FrontColor.assign(FrameUniforms::SkyStops, Colors::Black);
+    Environment::Get().Sky.BackColor.assign(FrameUniforms::SkyStops, Colors::Black);
     expectWallHidden();
 }
 
