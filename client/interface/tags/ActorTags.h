@@ -24,7 +24,9 @@ public:
     /// Only remote players are named; until this, the tag names nobody.
     void SetNickName(std::string text);
     void SetNameColor(const Color& color);
-    /// Null while the actor has no rig, and then nothing shows. Usually a bone of the actor's own rig.
+    /// Null while the actor has no rig, and then nothing shows. In a crowd the workers work out where a head below this
+    /// object is, so such a head must stay below it, and nothing in between may be another tag's: a bone of the
+    /// actor's own rig, with one tag to an actor.
     void SetHead(SceneObject* head);
     /// Percent, shown from 0 to 100.
     void SetBars(float health, float armour);

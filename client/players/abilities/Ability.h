@@ -35,7 +35,9 @@ public:
     bool UseRotationInput = true;
 
     AbilityStartType StartType() const { return m_StartType; }
-    /// The rig hears of it: it looks at an ability that is not active only when it starts by itself.
+    /// Like the fields above, it may change while the ability runs, and what its class declares is restored at its
+    /// next start. The rig hears of each change: it looks at an ability that is not active only when it starts by
+    /// itself.
     void SetStartType(AbilityStartType type);
 
     Character& Owner() const { return *m_Character; }

@@ -14,6 +14,11 @@ class AbilityList {
 public:
     static constexpr std::size_t MaxAbilities = 32;
 
+    AbilityList() = default;
+    /// Each ability knows its list.
+    AbilityList(const AbilityList&) = delete;
+    AbilityList& operator=(const AbilityList&) = delete;
+
     /// Appends an ability, of lower priority than those before it.
     template <class T>
     void Add(Character& character)

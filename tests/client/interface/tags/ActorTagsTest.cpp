@@ -73,13 +73,14 @@ TEST_F(ActorTagsTest, EachTagOfAFrameHearsWhetherScenerySeparatesItFromTheCamera
 
 TEST_F(ActorTagsTest, ACrowdsTagsFollowTheirHeadsWhileSomeLeave)
 {
-    // Enough for the workers to work out where the heads are.
-    constexpr int Crowd = 300;
+    // Enough for the workers to work out where the heads are, before and after some leave.
+    constexpr int Crowd = 400;
+    constexpr std::size_t Workers = 256;
     std::vector<Handle<ActorTags>> tags;
     std::vector<SceneObject*> heads;
     for (int index = 0; index < Crowd; ++index) {
         SceneObject& actor = SceneObject::Create("Walker");
-        actor.SetPosition({static_cast<float>(index) * 0.02f - 3.0f, 0.0f, 10.0f});
+        actor.SetPosition({static_cast<float>(index) * 0.015f - 3.0f, 0.0f, 10.0f});
         SceneObject& head = *heads.emplace_back(&SceneObject::Create("Head", &actor));
         head.SetLocalPosition(Axis::Up * 0.3f);
         ActorTags& tag = *tags.emplace_back(&actor.AddComponent<ActorTags>());
@@ -97,18 +98,23 @@ TEST_F(ActorTagsTest, ACrowdsTagsFollowTheirHeadsWhileSomeLeave)
     RunFrames();
     const std::vector<float> before = heightsShown();
     ASSERT_EQ(before.size(), Crowd);
+    // In an order that moves many through the gaps that the others leave.
+    std::size_t staying = 0;
     for (int index = 0; index < Crowd; ++index) {
         heads[index]->SetLocalPosition(Axis::Up * 0.8f);
-        if (index % 3 == 0)
+        if (index % 5 == 3)
             tags[index]->Object().Destroy();
-        else if (index % 5 == 0)
+        else if (index % 7 == 0)
             tags[index]->SetEnabled(false);
+        else
+            ++staying;
     }
+    ASSERT_GE(staying, Workers);
 
     // The destroyed go at the end of the first frame, so the second is the first without them.
     RunFrames(2);
     const std::vector<float> after = heightsShown();
-    EXPECT_EQ(after.size(), Crowd - Crowd / 3 - 40) << "every tag left shows";
+    EXPECT_EQ(after.size(), staying) << "every tag left shows";
     EXPECT_THAT(after, testing::Each(testing::FloatNear(after.front(), 0.01f)));
     EXPECT_THAT(after, testing::Each(testing::Not(testing::FloatNear(before.front(), 1.0f)))) << "over the raised head";
 }
