@@ -134,9 +134,7 @@ void ActorTags::OnSightLine(bool isBlocked)
 
 void ActorTags::OnDisable()
 {
-    // At exit the layer may go first.
-    if (TagSightLines* sightLines = TagSightLines::Find())
-        sightLines->Unwatch(*this);
+    m_Watching.Leave();
     m_Sighting.reset();
     if (m_VisualElement)
         Element().SetDisplayed(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/OwnedElement.h"
 
@@ -76,7 +77,7 @@ private:
     Handle<SceneObject> m_Head;
     /// Whether the head lies below this object, where the sight lines may work out its pose ahead.
     bool m_OwnsHead = false;
-    std::size_t m_WatchPlace = 0;
+    Roster<ActorTags>::Seat m_Watching;
     /// Set from the late update until the sight line is answered, and dropped when the tag is disabled.
     std::optional<Sighting> m_Sighting;
     float m_HealthPercent = 0.0f;

@@ -23,30 +23,18 @@ TagSightLines::TagSightLines() : m_Stage(FrameLoop::Get().OnAimIk.Subscribe([thi
 
 void TagSightLines::Watch(ActorTags& tag)
 {
-    tag.m_WatchPlace = m_Watched.size();
-    m_Watched.push_back(&tag);
-}
-
-void TagSightLines::Unwatch(ActorTags& tag)
-{
-    // A tag enabled before this layer's sight lines came is not among them.
-    if (tag.m_WatchPlace >= m_Watched.size() || m_Watched[tag.m_WatchPlace] != &tag)
-        return;
-    ActorTags* last = m_Watched.back();
-    m_Watched[tag.m_WatchPlace] = last;
-    last->m_WatchPlace = tag.m_WatchPlace;
-    m_Watched.pop_back();
+    tag.m_Watching.Join(m_Watched, tag);
 }
 
 void TagSightLines::OnLateUpdate()
 {
-    if (m_Watched.size() < FewestHeadsInJobs)
+    if (m_Watched.Members().size() < FewestHeadsInJobs)
         return;
     // A head is a bone of its own actor's rig, below the tag's object, and no actor lies below another's bones. So the
     // bones between a head and the object above the tag's belong to that one tag, and a job may work out their poses
     // once that object's is worked out here. What moves later in the frame is worked out again when it is read.
     m_Heads.clear();
-    for (const ActorTags* tag : m_Watched) {
+    for (const ActorTags* tag : m_Watched.Members()) {
         const SceneObject* head = tag->HeadToMeasure();
         if (!head || !tag->m_OwnsHead)
             continue;

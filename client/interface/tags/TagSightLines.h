@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
 #include "engine/physics/Queries.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -22,9 +23,8 @@ public:
 
     TagSightLines();
 
-    /// The tags whose heads are worked out ahead of their late updates: the enabled ones.
+    /// The tags whose heads are worked out ahead of their late updates: the enabled ones, until they leave.
     void Watch(ActorTags& tag);
-    void Unwatch(ActorTags& tag);
 
     /// A sight line from `from` to `to` through everything but the tag's own object, told to the tag this frame.
     void Ask(ActorTags& tag, Vec3 from, Vec3 to);
@@ -40,7 +40,7 @@ private:
     void Answer();
 
     Subscription m_Stage;
-    std::vector<ActorTags*> m_Watched;
+    Roster<ActorTags> m_Watched;
     std::vector<const SceneObject*> m_Heads;
     // Side by side, one entry per ray; kept for their memory.
     std::vector<Handle<ActorTags>> m_Tags;
