@@ -1,5 +1,7 @@
 #include "client/players/abilities/AbilityList.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
@@ -20,7 +22,7 @@ void AbilityList::ForEachActive(Visit visit)
 void AbilityList::Add(Character& character, std::unique_ptr<Ability> ability)
 {
     if (m_Abilities.size() == MaxAbilities)
-        throw std::length_error("a rig holds at most 32 abilities");
+        throw std::length_error(fmt::format("a rig holds at most {} abilities", MaxAbilities));
     const auto index = static_cast<int>(m_Abilities.size());
     ability->m_List = this;
     m_Abilities.emplace_back(std::move(ability))->Initialize(character, index);
