@@ -37,6 +37,10 @@ void RefreshQueued(std::vector<Handle<T>>& queue)
 Simulation::Simulation()
 {
     m_World.getDispatchInfo().m_useContinuous = false;
+    // A body that moves has its box refreshed after every step, so that queries between steps find it where it went.
+    // Left to itself, the broadphase would also look for that body's new pairs there and then, a walk of both trees for
+    // each body; deferred, one walk of the trees in the next step finds every new pair at once, before any is used.
+    m_Broadphase.m_deferedcollide = true;
     Contacts::InstallRules();
 }
 
