@@ -57,7 +57,11 @@ void ActorTags::SetNameColor(const Color& color)
 
 void ActorTags::SetHead(SceneObject* head)
 {
-    m_Head = head;
+    // Every record of the actor's health names the head again, and in a crowd the walk up from it reads cold objects.
+    const Handle<SceneObject> named = head;
+    if (named.Id() == m_Head.Id())
+        return;
+    m_Head = named;
     m_OwnsHead = head && head != &Object() && head->IsUnder(Object());
 }
 

@@ -27,7 +27,7 @@ public:
     void SetNameColor(const Color& color);
     /// Null while the actor has no rig, and then nothing shows. In a crowd the workers work out where a head below this
     /// object is, so such a head must stay below it, and nothing in between may be another tag's: a bone of the
-    /// actor's own rig, with one tag to an actor.
+    /// actor's own rig, with one tag to an actor. Naming the same head again changes nothing.
     void SetHead(SceneObject* head);
     /// Percent, shown from 0 to 100.
     void SetBars(float health, float armour);
