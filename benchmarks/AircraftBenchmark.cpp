@@ -11,26 +11,40 @@ using Vehicles::Controllers::Helicopter;
 
 constexpr float StepSeconds = 0.03f;
 constexpr int WarmUpSteps = 300;
+constexpr int SettlingSteps = 30;
 constexpr int StepsPerRun = 20;
 constexpr int Runs = 10;
 
 class AircraftBenchmark : public VehicleFixture {
 protected:
-    /// The seconds of a frame with one physics step, with so many in the air: two aeroplanes to three helicopters.
-    double FrameSecondsWith(int count)
+    /// So many in the air, two aeroplanes to three helicopters; each flies for a while first.
+    void Launch(int count)
     {
         while (std::ssize(m_Aircraft) < count)
-            Launch(static_cast<int>(m_Aircraft.size()));
+            LaunchNext();
         RunFrames(WarmUpSteps, StepSeconds);
-        const double seconds = MeasureSeconds([this] { RunFrames(StepsPerRun, StepSeconds); }, Runs);
+    }
+
+    /// The seconds of a frame with one physics step with only the first so many in the world, once the others have
+    /// left it and the world has settled.
+    double FrameSecondsWith(int count)
+    {
+        for (int index = 0; index < std::ssize(m_Aircraft); ++index)
+            m_Aircraft[index]->Object().SetActive(index < count);
+        RunFrames(SettlingSteps, StepSeconds);
+        return MeasureSeconds([this] { RunFrames(StepsPerRun, StepSeconds); }) / StepsPerRun;
+    }
+
+    void ExpectAllInTheAir() const
+    {
         for (const BaseVehicle* aircraft : m_Aircraft)
             EXPECT_GT(aircraft->Object().Position().y, 100.0f);
-        return seconds / StepsPerRun;
     }
 
 private:
-    void Launch(int index)
+    void LaunchNext()
     {
+        const auto index = static_cast<int>(m_Aircraft.size());
         const Vec3 start(static_cast<float>(index) * 40.0f, 1000.0f, 0.0f);
         if (index % 5 < 2) {
             Airplane& plane = Spawn<Airplane>(Fleet::Aeroplane, start);
@@ -44,13 +58,20 @@ private:
         }
     }
 
-    std::vector<const BaseVehicle*> m_Aircraft;
+    std::vector<BaseVehicle*> m_Aircraft;
 };
 
 TEST_F(AircraftBenchmark, AFrameWithFiftyAircraft)
 {
-    const double few = FrameSecondsWith(5);
-    const double many = FrameSecondsWith(50);
+    Launch(50);
+    // The two are timed in turn, so that a slow spell of the machine falls on both alike.
+    double few = std::numeric_limits<double>::infinity();
+    double many = few;
+    for (int run = 0; run < Runs; ++run) {
+        few = std::min(few, FrameSecondsWith(5));
+        many = std::min(many, FrameSecondsWith(50));
+    }
+    ExpectAllInTheAir();
     ReportFigure("aircraft: a frame with 50 against one with 5", many / few, AtMost(11.0), "x");
 }
 
