@@ -12,7 +12,8 @@ using Vehicles::Controllers::Helicopter;
 constexpr float StepSeconds = 0.03f;
 constexpr int WarmUpSteps = 300;
 constexpr int SettlingSteps = 30;
-constexpr int StepsPerRun = 20;
+/// A run with fewer aircraft takes as many more steps, so that each lasts about as long.
+constexpr int AircraftStepsPerRun = 1000;
 constexpr int Runs = 10;
 
 class AircraftBenchmark : public VehicleFixture {
@@ -32,7 +33,8 @@ protected:
         for (int index = 0; index < std::ssize(m_Aircraft); ++index)
             m_Aircraft[index]->Object().SetActive(index < count);
         RunFrames(SettlingSteps, StepSeconds);
-        return MeasureSeconds([this] { RunFrames(StepsPerRun, StepSeconds); }) / StepsPerRun;
+        const int steps = AircraftStepsPerRun / count;
+        return MeasureSeconds([&] { RunFrames(steps, StepSeconds); }) / steps;
     }
 
     void ExpectAllInTheAir() const
