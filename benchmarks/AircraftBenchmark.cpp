@@ -11,8 +11,9 @@ using Vehicles::Controllers::Helicopter;
 
 constexpr float StepSeconds = 0.03f;
 constexpr int WarmUpSteps = 300;
+/// Untimed, after aircraft come back into the world: their first frames build their shapes again.
 constexpr int SettlingSteps = 30;
-/// A run with fewer aircraft takes as many more steps, so that each lasts about as long.
+/// 200 steps with 5 aircraft and 20 with 50, so that a run lasts about 6 ms either way.
 constexpr int AircraftStepsPerRun = 1000;
 constexpr int Runs = 10;
 
@@ -66,15 +67,15 @@ private:
 TEST_F(AircraftBenchmark, AFrameWithFiftyAircraft)
 {
     Launch(50);
-    // The two are timed in turn, so that a slow spell of the machine falls on both alike.
-    double few = std::numeric_limits<double>::infinity();
-    double many = few;
+    // The two are timed in turn, and each turn gives a ratio of its own: the machine runs fast for a while and slow for
+    // a while, and both runs of one turn find it alike. The middle of those ratios is the figure.
+    std::vector<double> ratios;
     for (int run = 0; run < Runs; ++run) {
-        few = std::min(few, FrameSecondsWith(5));
-        many = std::min(many, FrameSecondsWith(50));
+        const double few = FrameSecondsWith(5);
+        ratios.push_back(FrameSecondsWith(50) / few);
     }
     ExpectAllInTheAir();
-    ReportFigure("aircraft: a frame with 50 against one with 5", many / few, AtMost(11.0), "x");
+    ReportFigure("aircraft: a frame with 50 against one with 5", Median(ratios), AtMost(11.0), "x");
 }
 
 } // namespace

@@ -21,12 +21,6 @@ Vec3 StartOf(int car)
     return Vec3(car % 15 - 7, 0, car / 15 - 7) * 120.0f;
 }
 
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 /// Times each fixed step, from before the first hook to after the physics.
 class StepTimer final : public Component {
 public:

@@ -44,6 +44,12 @@ double MeasureSeconds(const std::function<void()>& work, int runs)
     return best;
 }
 
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 double ResidentMegabytes()
 {
     double totalPages = 0.0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace Quarro::Testing {
 
@@ -19,6 +20,9 @@ void ReportFigure(std::string_view name, double measured, Goal goal, std::string
 
 /// The wall-clock seconds that `work` takes: the best of `runs`, since noise only ever adds time.
 double MeasureSeconds(const std::function<void()>& work, int runs = 1);
+
+/// The middle one of some readings; of an even number, the upper of the two in the middle.
+double Median(std::vector<double> values);
 
 /// The memory that this process holds in RAM.
 double ResidentMegabytes();
