@@ -11,6 +11,8 @@ namespace Quarro::Testing {
 namespace {
 
 constexpr int Runs = 15;
+constexpr int Turns = 7;
+constexpr int FramesPerTurn = 5;
 
 class DrawingBenchmark : public Sightseeing {
 protected:
@@ -30,6 +32,23 @@ protected:
         const double seconds = MeasureSeconds([&] { frame(), glFinish(); }, Runs);
         Renderer::Get().DrawsEveryFrame = false;
         return seconds;
+    }
+
+    /// One frame against another. Each turn draws a few of the one and then a few of the other, each until the GPU has
+    /// finished it, and gives the ratio of their best: the machine runs fast for a while and slow for a while, and both
+    /// halves of a turn find it alike, while a few in a row find their own data in the cache again. The middle turn's
+    /// ratio is the figure.
+    static double RatioOf(const std::function<void()>& frame, const std::function<void()>& against)
+    {
+        Renderer::Get().CapturePicture();
+        Renderer::Get().DrawsEveryFrame = true;
+        std::vector<double> ratios;
+        for (int turn = 0; turn < Turns; ++turn) {
+            const double seconds = MeasureSeconds([&] { frame(), glFinish(); }, FramesPerTurn);
+            ratios.push_back(seconds / MeasureSeconds([&] { against(), glFinish(); }, FramesPerTurn));
+        }
+        Renderer::Get().DrawsEveryFrame = false;
+        return Median(ratios);
     }
 
     static void ReportFrameRate(std::string_view view)
@@ -69,10 +88,11 @@ TEST_F(DrawingBenchmark, TheLowestPresetCostsLittleMoreThanItsTriangles)
     Settings::Apply();
     LookDownAStreet();
 
-    const double ours = SecondsOf([] { FrameLoop::Get().OnDraw.Raise(); });
+    // The bare loop draws what the last frame showed.
+    Renderer::Get().CapturePicture();
     const BareLoop bare;
-    ReportFigure("a street at the lowest preset, against a bare loop", ours / SecondsOf([&] { bare.Draw(); }),
-                 AtMost(1.5), "x");
+    ReportFigure("a street at the lowest preset, against a bare loop",
+                 RatioOf([] { FrameLoop::Get().OnDraw.Raise(); }, [&] { bare.Draw(); }), AtMost(1.5), "x");
 }
 
 } // namespace
