@@ -3,6 +3,7 @@
 #include "engine/async/RoutineScope.h"
 #include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
+#include "engine/base/LineHeap.h"
 
 #include <array>
 #include <concepts>
@@ -20,7 +21,7 @@ inline constexpr std::size_t HookCount = 4;
 ///
 /// A component is live while it is enabled and its object is active. Only live ones get hooks, and only those hooks
 /// that their type overrides. A hook's failure is logged.
-class alignas(CacheLineBytes) Component : public Tracked {
+class alignas(CacheLineBytes) Component : public Tracked, public LineHeapAllocated {
 public:
     /// A type that declares its own gets its passes' hooks after all lower orders. Equals go in the order of enabling.
     static constexpr int HookOrder = 0;

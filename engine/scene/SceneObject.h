@@ -2,6 +2,7 @@
 
 #include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
+#include "engine/base/LineHeap.h"
 #include "engine/base/Math.h"
 #include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
@@ -30,7 +31,7 @@ enum class Keep { WorldPose, LocalPose };
 /// parent that was up to date, unless it has the mark) belongs to that job. A job may pose objects that no other job
 /// touches with `SetLocalPoseIfStale`. And a job may pose a child of an anchor with any setter, when no other job
 /// touches the child's tree and what listens in there touches nothing else (see `Component::OnTransformChanged`).
-class alignas(CacheLineBytes) SceneObject final : public Tracked {
+class alignas(CacheLineBytes) SceneObject final : public Tracked, public LineHeapAllocated {
 public:
     /// An active object on the default layer, at its parent's origin.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);

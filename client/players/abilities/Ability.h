@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationLayer.h"
 #include "engine/base/CacheLine.h"
 #include "engine/base/Event.h"
+#include "engine/base/LineHeap.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@ class SceneObject;
 /// One thing that a character can do. It belongs to one rig and lives as long as that; its place in the rig's list is
 /// its priority, 0 being the highest. An exclusive ability ends the exclusive ones of lower priority and keeps them
 /// from starting; a concurrent one runs beside the others. Every start and stop goes through the rig. Main thread.
-class alignas(CacheLineBytes) Ability {
+class alignas(CacheLineBytes) Ability : public LineHeapAllocated {
 public:
     using InputActions = std::vector<InputAction*>;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
+#include "engine/base/LineHeap.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/bullet/ShapeTests.h"
 
@@ -26,7 +27,7 @@ struct TriggerGroup;
 
 /// A collider as the simulation sees it: an object of the static world, a part of a body's compound, or a member of a
 /// trigger tree. Changes are only noted when they happen, and worked in by `Refresh` before the next query or step.
-class alignas(CacheLineBytes) ColliderProxy {
+class alignas(CacheLineBytes) ColliderProxy : public LineHeapAllocated {
 public:
     explicit ColliderProxy(Collider& owner);
     ~ColliderProxy();

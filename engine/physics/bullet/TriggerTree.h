@@ -2,6 +2,7 @@
 
 #include "engine/base/CacheLine.h"
 #include "engine/base/Handle.h"
+#include "engine/base/LineHeap.h"
 #include "engine/physics/bullet/ShapeTests.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -23,7 +24,7 @@ class Simulation;
 
 /// The triggers of one body, or a trigger without a body: one leaf of the tree. A character's hit boxes move together
 /// in every frame, so the tree follows the character once and a query looks at the boxes side by side in here.
-struct alignas(CacheLineBytes) TriggerGroup {
+struct alignas(CacheLineBytes) TriggerGroup : LineHeapAllocated {
     TrackedId Key;
     btDbvtNode* Leaf = nullptr;
     /// Read by every move of a member, so it shares the first line.
