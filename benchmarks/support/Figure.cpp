@@ -1,5 +1,7 @@
 #include "benchmarks/support/Figure.h"
 
+#include "engine/base/LineHeap.h"
+
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -63,9 +65,10 @@ double AllocatedMegabytes()
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    // Every arena's chunks in use, and the blocks too large for an arena that have their own mapping.
+    // Every arena's chunks in use, the blocks too large for an arena that have their own mapping, and the scene's
+    // objects, which have runs of their own.
     const struct mallinfo2 heap = mallinfo2();
-    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd + LineHeap::BytesInUse());
 #endif
     return bytes / (1024.0 * 1024.0);
 }

@@ -40,15 +40,17 @@ public:
     {
         const std::scoped_lock lock(m_Mutex);
         Size& size = m_Sizes[index];
+        const std::size_t bytes = (index + 1) * CacheLineBytes;
         if (FreeBlock* block = size.FirstFree) {
             size.FirstFree = block->Next;
+            m_BytesInUse += bytes;
             return block;
         }
-        const std::size_t bytes = (index + 1) * CacheLineBytes;
         if (static_cast<std::size_t>(size.RunEnd - size.Next) < bytes) {
             size.Next = TakeRun();
             size.RunEnd = size.Next + RunBytes;
         }
+        m_BytesInUse += bytes;
         return std::exchange(size.Next, size.Next + bytes);
     }
 
@@ -57,6 +59,13 @@ public:
         const std::scoped_lock lock(m_Mutex);
         Size& size = m_Sizes[index];
         size.FirstFree = ::new (block) FreeBlock{size.FirstFree};
+        m_BytesInUse -= (index + 1) * CacheLineBytes;
+    }
+
+    std::size_t BytesInUse()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        return m_BytesInUse;
     }
 
 private:
@@ -94,6 +103,7 @@ private:
     std::array<Size, SizeCount> m_Sizes;
     std::byte* m_RegionNext = nullptr;
     std::byte* m_RegionEnd = nullptr;
+    std::size_t m_BytesInUse = 0;
 };
 
 /// Never destroyed: objects may still be given back while the program's statics go.
@@ -119,6 +129,11 @@ void Free(void* block, std::size_t bytes) noexcept
     if (!IsPooled || bytes == 0 || bytes > LargestPooled)
         return ::operator delete(block, bytes, LineAlignment);
     TheHeap().Free(block, SizeIndex(bytes));
+}
+
+std::size_t BytesInUse()
+{
+    return IsPooled ? TheHeap().BytesInUse() : 0;
 }
 
 } // namespace Quarro::LineHeap

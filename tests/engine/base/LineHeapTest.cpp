@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace Quarro::Testing {
@@ -59,27 +62,63 @@ TEST(LineHeap, GivesAlignedBlocksThatStayApartThroughReuse)
     }
 }
 
-TEST(LineHeap, PutsObjectsOfOneSizeSideBySide)
-{
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "under the sanitizers each object has its memory from the system's heap";
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "under the sanitizers each object has its memory from the system's heap"
+#else
+#define SKIP_UNDER_SANITIZERS()
 #endif
-    // A size that nothing else in the tests asks for, so that no block given back is taken first.
+
+TEST(LineHeap, PutsObjectsOfOneSizeSideBySideAndReusesWhatIsGivenBack)
+{
+    SKIP_UNDER_SANITIZERS();
+    // A size that nothing else in this test's process asks for, so that no block given back is taken first.
     constexpr std::size_t Bytes = 7 * CacheLineBytes - 3;
     constexpr std::size_t Stride = 7 * CacheLineBytes;
     std::vector<std::byte*> taken;
+    std::vector<void*> others;
     for (int count = 0; count < 50; ++count) {
         taken.push_back(static_cast<std::byte*>(LineHeap::Allocate(Bytes)));
-        // Other sizes in between do not come between them.
-        LineHeap::Free(LineHeap::Allocate(100), 100);
+        // Other sizes made in between do not come between them.
+        others.push_back(LineHeap::Allocate(100));
     }
     int besideTheLast = 0;
     for (std::size_t index = 1; index < taken.size(); ++index)
         besideTheLast += taken[index] == taken[index - 1] + Stride;
     // Only where a run ends does the next one start elsewhere.
-    EXPECT_GE(besideTheLast, 47);
+    EXPECT_GE(besideTheLast, 48);
+
+    // A block given back is the next of any size that rounds to the same lines.
+    LineHeap::Free(taken[10], Bytes);
+    EXPECT_EQ(LineHeap::Allocate(Stride), taken[10]);
     for (std::byte* block : taken)
         LineHeap::Free(block, Bytes);
+    for (void* block : others)
+        LineHeap::Free(block, 100);
+}
+
+struct alignas(CacheLineBytes) Piece : LineHeapAllocated {
+    virtual ~Piece() = default;
+    std::array<std::byte, 300> Payload{};
+};
+struct LargerPiece final : Piece {
+    std::array<std::byte, 2000> More{};
+};
+struct RefusedPiece final : Piece {
+    RefusedPiece() { throw std::runtime_error("refused"); }
+};
+
+TEST(LineHeap, TakesBackWhatATypeGivesUpThroughItsBaseOrItsThrowingConstructor)
+{
+    SKIP_UNDER_SANITIZERS();
+    const std::size_t before = LineHeap::BytesInUse();
+    std::unique_ptr<Piece> larger = std::make_unique<LargerPiece>();
+    EXPECT_EQ(LineHeap::BytesInUse(),
+              before + (sizeof(LargerPiece) + CacheLineBytes - 1) / CacheLineBytes * CacheLineBytes);
+    larger.reset();
+    EXPECT_EQ(LineHeap::BytesInUse(), before);
+
+    EXPECT_THROW(std::make_unique<RefusedPiece>(), std::runtime_error);
+    EXPECT_EQ(LineHeap::BytesInUse(), before);
 }
 
 } // namespace
