@@ -7,10 +7,11 @@
 namespace Quarro {
 
 /// Memory for the types that a frame walks by the thousand (`CacheLine.h`). Each size of object, in whole lines, has
-/// runs of its own, so a pass over one type reads its objects side by side rather than one in every few kilobytes of
-/// the heap, and the runs are asked to lie in large pages, so that where the system grants them a pass over a crowd
-/// does not spend a page-table lookup on each object. Memory that is given back is kept for the next object of its
-/// size. Any thread.
+/// runs of its own, which types of that size share: objects are carved one after another in the order they are made,
+/// so a pass over a crowd reads its objects of one type close together rather than one in every few kilobytes of the
+/// heap. The runs are asked to lie in large pages, so that where the system grants them a pass over a crowd does not
+/// spend a page-table lookup on each object. A block that is given back serves the next object of its size, wherever
+/// it lies, and is never returned to the system. Any thread.
 namespace LineHeap {
 
 /// Aligned to a cache line. Throws `std::bad_alloc` when the system has no more.
@@ -25,8 +26,9 @@ std::size_t BytesInUse();
 
 /// Gives a type, and every type derived from it, its memory from the line heap.
 ///
-/// Every block is aligned to a line, so these serve the types aligned to one as well: a new-expression falls back to
-/// the form without the alignment. They are the only forms, so that a constructor that throws gives its block back too.
+/// Every block is aligned to a line, so these serve the types aligned to a line or less as well: a new-expression falls
+/// back to the form without the alignment. They are the only forms, so that a constructor that throws gives its block
+/// back too.
 struct LineHeapAllocated {
     static void* operator new(std::size_t bytes) { return LineHeap::Allocate(bytes); }
     static void operator delete(void* block, std::size_t bytes) noexcept { LineHeap::Free(block, bytes); }

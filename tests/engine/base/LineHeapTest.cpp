@@ -71,7 +71,8 @@ TEST(LineHeap, GivesAlignedBlocksThatStayApartThroughReuse)
 TEST(LineHeap, PutsObjectsOfOneSizeSideBySideAndReusesWhatIsGivenBack)
 {
     SKIP_UNDER_SANITIZERS();
-    // A size that nothing else in this test's process asks for, so that no block given back is taken first.
+    // A size that nothing else asks for in this test's process, which has it to itself as each test has under ctest: no
+    // block given back is then taken first.
     constexpr std::size_t Bytes = 7 * CacheLineBytes - 3;
     constexpr std::size_t Stride = 7 * CacheLineBytes;
     std::vector<std::byte*> taken;
