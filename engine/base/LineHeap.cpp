@@ -3,9 +3,13 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace Quarro::LineHeap {
@@ -26,12 +30,45 @@ constexpr std::size_t RunBytes = 64 * 1024;
 /// A large page, which the system backs with one entry of its page tables where it can.
 constexpr std::size_t RegionBytes = 2 * 1024 * 1024;
 static_assert(RegionBytes % RunBytes == 0 && RunBytes % LargestPooled == 0);
+/// The smallest page there is, which a write faults in.
+constexpr std::size_t PageBytes = 4096;
 
 constexpr std::align_val_t LineAlignment{CacheLineBytes};
 
 std::size_t SizeIndex(std::size_t bytes)
 {
     return (bytes + CacheLineBytes - 1) / CacheLineBytes - 1;
+}
+
+/// Maps a region aligned to its size and asks for it to lie in a large page. Null when the system has no more.
+std::byte* MapRegion() noexcept
+{
+    // Twice as much as needed is mapped, so that a region aligned to its size lies within; the rest goes back.
+    void* mapped = mmap(nullptr, 2 * RegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + RegionBytes - 1) & ~(RegionBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t end = start + 2 * RegionBytes; end > aligned + RegionBytes)
+        munmap(reinterpret_cast<void*>(aligned + RegionBytes), end - aligned - RegionBytes);
+    // Without large pages the region still works, page by page.
+    madvise(reinterpret_cast<void*>(aligned), RegionBytes, MADV_HUGEPAGE);
+    return reinterpret_cast<std::byte*>(aligned);
+}
+
+/// Has the system back a region now. The first write to a large page waits while the system clears it, and at times
+/// while it moves pages about to find one: up to a few milliseconds that would otherwise fall on whichever frame first
+/// needs the region.
+void FaultIn(std::byte* region) noexcept
+{
+    // Where the system has no memory to back it now, the region is left to fault in where it is used, as any other.
+    if (madvise(region, RegionBytes, MADV_POPULATE_WRITE) == 0 || errno != EINVAL)
+        return;
+    // A system too old to be asked: a write to each page does the same.
+    for (std::size_t at = 0; at < RegionBytes; at += PageBytes)
+        *reinterpret_cast<volatile std::byte*>(region + at) = std::byte{0};
 }
 
 class Heap {
@@ -78,31 +115,67 @@ private:
         std::byte* RunEnd = nullptr;
     };
 
+    /// Under the lock.
     std::byte* TakeRun()
     {
         if (m_RegionNext == m_RegionEnd) {
-            // Twice as much as needed is mapped, so that a region aligned to its size lies within; the rest goes back.
-            void* mapped = mmap(nullptr, 2 * RegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (mapped == MAP_FAILED)
+            std::byte* region = std::exchange(m_Spare, nullptr);
+            if (!region)
+                region = MapRegion();
+            if (!region)
                 throw std::bad_alloc();
-            const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-            const std::uintptr_t aligned = (start + RegionBytes - 1) & ~(RegionBytes - 1);
-            if (aligned > start)
-                munmap(mapped, aligned - start);
-            if (const std::uintptr_t end = start + 2 * RegionBytes; end > aligned + RegionBytes)
-                munmap(reinterpret_cast<void*>(aligned + RegionBytes), end - aligned - RegionBytes);
-            // Without large pages the region still works, page by page.
-            madvise(reinterpret_cast<void*>(aligned), RegionBytes, MADV_HUGEPAGE);
-            m_RegionNext = reinterpret_cast<std::byte*>(aligned);
-            m_RegionEnd = m_RegionNext + RegionBytes;
+            m_RegionNext = region;
+            m_RegionEnd = region + RegionBytes;
+            ++m_RegionsTaken;
+            KeepASpare();
         }
         return std::exchange(m_RegionNext, m_RegionNext + RunBytes);
     }
 
+    /// Under the lock. The thread that readies the next region starts with the first one taken, so that a program which
+    /// never uses the heap has no such thread.
+    void KeepASpare()
+    {
+        if (!m_HasSpareMaker) {
+            try {
+                // Never joined: the heap outlives the program's statics, and the thread only ever waits or maps.
+                std::thread([this] { MakeSpares(); }).detach();
+                m_HasSpareMaker = true;
+            } catch (const std::system_error&) {
+                // Without the thread each region is mapped and backed where it is first needed, as it would be anyway.
+                return;
+            }
+        }
+        m_SpareWanted.notify_one();
+    }
+
+    /// Keeps one region mapped and backed, ready for the next run that finds the last region used up.
+    void MakeSpares()
+    {
+        std::unique_lock lock(m_Mutex);
+        std::uint64_t servedUpTo = 0;
+        for (;;) {
+            // After a region that could not be had, it waits for the next one taken rather than ask again at once.
+            m_SpareWanted.wait(lock, [&] { return !m_Spare && m_RegionsTaken != servedUpTo; });
+            servedUpTo = m_RegionsTaken;
+            lock.unlock();
+            std::byte* region = MapRegion();
+            if (region)
+                FaultIn(region);
+            lock.lock();
+            // Only this thread sets the spare, and only when there was none.
+            m_Spare = region;
+        }
+    }
+
     std::mutex m_Mutex;
+    std::condition_variable m_SpareWanted;
     std::array<Size, SizeCount> m_Sizes;
     std::byte* m_RegionNext = nullptr;
     std::byte* m_RegionEnd = nullptr;
+    std::byte* m_Spare = nullptr;
+    std::uint64_t m_RegionsTaken = 0;
+    bool m_HasSpareMaker = false;
     std::size_t m_BytesInUse = 0;
 };
 

@@ -10,8 +10,9 @@ namespace Quarro {
 /// runs of its own, which types of that size share: objects are carved one after another in the order they are made,
 /// so a pass over a crowd reads its objects of one type close together rather than one in every few kilobytes of the
 /// heap. The runs are asked to lie in large pages, so that where the system grants them a pass over a crowd does not
-/// spend a page-table lookup on each object. A block that is given back serves the next object of its size, wherever
-/// it lies, and is never returned to the system. Any thread.
+/// spend a page-table lookup on each object, and a thread of the heap's own readies the next large page before it is
+/// needed, so that no frame waits while the system finds and clears one. A block that is given back serves the next
+/// object of its size, wherever it lies, and is never returned to the system. Any thread.
 namespace LineHeap {
 
 /// Aligned to a cache line. Throws `std::bad_alloc` when the system has no more.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,24 @@ TEST(LineHeap, GivesAlignedBlocksThatStayApartThroughReuse)
         EXPECT_TRUE(IsIntact(block));
         LineHeap::Free(block.Memory, block.Bytes);
     }
+}
+
+TEST(LineHeap, KeepsBlocksApartAcrossManyRegions)
+{
+    // Eight regions' worth of the largest size in runs: after the first, each region is the one readied ahead, or one
+    // mapped at once where that is not ready yet.
+    constexpr std::size_t Bytes = 8192;
+    std::vector<std::byte*> blocks;
+    for (int count = 0; count < 8 * 256; ++count) {
+        blocks.push_back(static_cast<std::byte*>(LineHeap::Allocate(Bytes)));
+        std::memset(blocks.back(), 1, Bytes);
+    }
+    std::vector<std::byte*> sorted = blocks;
+    std::ranges::sort(sorted);
+    for (std::size_t index = 1; index < sorted.size(); ++index)
+        ASSERT_GE(sorted[index], sorted[index - 1] + Bytes) << "block " << index << " overlaps the one before it";
+    for (std::byte* block : blocks)
+        LineHeap::Free(block, Bytes);
 }
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
