@@ -1,5 +1,7 @@
 #include "engine/base/LineHeap.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/mman.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -133,18 +134,22 @@ private:
     }
 
     /// Under the lock. The thread that readies the next region starts with the first one taken, so that a program which
-    /// never uses the heap has no such thread.
+    /// never uses the heap has no such thread, and it is tried only once: without it each region is mapped and backed
+    /// where it is first needed.
     void KeepASpare()
     {
-        if (!m_HasSpareMaker) {
+        if (!m_TriedSpareMaker) {
+            m_TriedSpareMaker = true;
+            // No signal is for this thread, whatever the thread that happens to start it was waiting for.
+            sigset_t every, before;
+            sigfillset(&every);
+            pthread_sigmask(SIG_SETMASK, &every, &before);
             try {
                 // Never joined: the heap outlives the program's statics, and the thread only ever waits or maps.
                 std::thread([this] { MakeSpares(); }).detach();
-                m_HasSpareMaker = true;
-            } catch (const std::system_error&) {
-                // Without the thread each region is mapped and backed where it is first needed, as it would be anyway.
-                return;
+            } catch (...) {
             }
+            pthread_sigmask(SIG_SETMASK, &before, nullptr);
         }
         m_SpareWanted.notify_one();
     }
@@ -175,7 +180,7 @@ private:
     std::byte* m_RegionEnd = nullptr;
     std::byte* m_Spare = nullptr;
     std::uint64_t m_RegionsTaken = 0;
-    bool m_HasSpareMaker = false;
+    bool m_TriedSpareMaker = false;
     std::size_t m_BytesInUse = 0;
 };
 

@@ -11,7 +11,8 @@ namespace Quarro {
 /// so a pass over a crowd reads its objects of one type close together rather than one in every few kilobytes of the
 /// heap. The runs are asked to lie in large pages, so that where the system grants them a pass over a crowd does not
 /// spend a page-table lookup on each object, and a thread of the heap's own readies the next large page before it is
-/// needed, so that no frame waits while the system finds and clears one. A block that is given back serves the next
+/// needed, so that a frame seldom waits while the system finds and clears one (the first, and any needed before the
+/// thread is done with the last, are still mapped where they are needed). A block that is given back serves the next
 /// object of its size, wherever it lies, and is never returned to the system. Any thread.
 namespace LineHeap {
 

@@ -65,20 +65,24 @@ TEST(LineHeap, GivesAlignedBlocksThatStayApartThroughReuse)
 
 TEST(LineHeap, KeepsBlocksApartAcrossManyRegions)
 {
-    // Eight regions' worth of the largest size in runs: after the first, each region is the one readied ahead, or one
-    // mapped at once where that is not ready yet.
+    // Eight regions' worth of the largest size in runs: after the first, each region is the one readied ahead by the
+    // heap's own thread, or one mapped at once where that is not ready yet. Under the sanitizers the heap has no such
+    // thread: it is checked only in the builds without them.
     constexpr std::size_t Bytes = 8192;
-    std::vector<std::byte*> blocks;
-    for (int count = 0; count < 8 * 256; ++count) {
-        blocks.push_back(static_cast<std::byte*>(LineHeap::Allocate(Bytes)));
-        std::memset(blocks.back(), 1, Bytes);
+    std::vector<Block> blocks;
+    for (std::size_t count = 0; count < 8 * 256; ++count)
+        blocks.push_back(Take(Bytes, count % 251 + 1));
+    std::vector<std::byte*> starts;
+    for (const Block& block : blocks)
+        starts.push_back(block.Memory);
+    std::ranges::sort(starts);
+    for (std::size_t index = 1; index < starts.size(); ++index)
+        ASSERT_GE(starts[index], starts[index - 1] + Bytes) << "block " << index << " overlaps the one before it";
+    // Nothing readied behind a block's back clears what it holds.
+    for (const Block& block : blocks) {
+        EXPECT_TRUE(IsIntact(block));
+        LineHeap::Free(block.Memory, block.Bytes);
     }
-    std::vector<std::byte*> sorted = blocks;
-    std::ranges::sort(sorted);
-    for (std::size_t index = 1; index < sorted.size(); ++index)
-        ASSERT_GE(sorted[index], sorted[index - 1] + Bytes) << "block " << index << " overlaps the one before it";
-    for (std::byte* block : blocks)
-        LineHeap::Free(block, Bytes);
 }
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
