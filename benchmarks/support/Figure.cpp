@@ -65,8 +65,8 @@ double AllocatedMegabytes()
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    // Every arena's chunks in use, the blocks too large for an arena that have their own mapping, and the scene's
-    // objects, which have runs of their own.
+    // Every arena's chunks in use, the blocks too large for an arena that have their own mapping, and the objects that
+    // have runs of their own in the line heap.
     const struct mallinfo2 heap = mallinfo2();
     const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd + LineHeap::BytesInUse());
 #endif
