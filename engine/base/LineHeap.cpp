@@ -16,13 +16,6 @@
 namespace Quarro::LineHeap {
 namespace {
 
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-// The sanitizers see what becomes of each object only when it has memory of its own from the system's heap.
-constexpr bool IsPooled = false;
-#else
-constexpr bool IsPooled = true;
-#endif
-
 /// Larger objects are few, and take their memory from the system's heap.
 constexpr std::size_t LargestPooled = 8 * 1024;
 constexpr std::size_t SizeCount = LargestPooled / CacheLineBytes;

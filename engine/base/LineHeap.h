@@ -16,6 +16,14 @@ namespace Quarro {
 /// object of its size, wherever it lies, and is never returned to the system. Any thread.
 namespace LineHeap {
 
+/// Whether the runs serve objects at all. The sanitizers see what becomes of each object only when it has memory of its
+/// own from the system's heap, so under them every object has.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool IsPooled = false;
+#else
+inline constexpr bool IsPooled = true;
+#endif
+
 /// Aligned to a cache line. Throws `std::bad_alloc` when the system has no more.
 void* Allocate(std::size_t bytes);
 /// `bytes` is what was asked of `Allocate`.

@@ -85,15 +85,12 @@ TEST(LineHeap, KeepsBlocksApartAcrossManyRegions)
     }
 }
 
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "under the sanitizers each object has its memory from the system's heap"
-#else
-#define SKIP_UNDER_SANITIZERS()
-#endif
+constexpr const char* Unpooled = "under the sanitizers each object has its memory from the system's heap";
 
 TEST(LineHeap, PutsObjectsOfOneSizeSideBySideAndReusesWhatIsGivenBack)
 {
-    SKIP_UNDER_SANITIZERS();
+    if (!LineHeap::IsPooled)
+        GTEST_SKIP() << Unpooled;
     // A size that nothing else asks for in this test's process, which has it to itself as each test has under ctest: no
     // block given back is then taken first.
     constexpr std::size_t Bytes = 7 * CacheLineBytes - 3;
@@ -133,7 +130,8 @@ struct RefusedPiece final : Piece {
 
 TEST(LineHeap, TakesBackWhatATypeGivesUpThroughItsBaseOrItsThrowingConstructor)
 {
-    SKIP_UNDER_SANITIZERS();
+    if (!LineHeap::IsPooled)
+        GTEST_SKIP() << Unpooled;
     const std::size_t before = LineHeap::BytesInUse();
     std::unique_ptr<Piece> larger = std::make_unique<LargerPiece>();
     EXPECT_EQ(LineHeap::BytesInUse(),
