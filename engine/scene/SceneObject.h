@@ -207,8 +207,9 @@ private:
     void ComputeWorldPose() const;
 
     // A pose change walks the tree below as far as poses were worked out, so what that walk reads comes first, in the
-    // object's first line, and then what working out a pose reads and writes: a crowd's bones then cost as few lines
-    // as they can.
+    // object's first line, with the parent that working out a pose reads. The second holds the local pose and the world
+    // rotation, and the matrix has the third to itself: working out a bone's pose touches three lines of it, and a walk
+    // only one. The fourth holds the components, which a walk reads only where two or more of them listen.
     ChildList m_Children;
     mutable bool m_IsWorldPoseStale = true; ///< If it is, so is every pose below.
     /// Whether a child's world pose may have been worked out since this one's last went stale. Without, the walk
@@ -216,24 +217,23 @@ private:
     mutable bool m_HasFreshChild = false;
     /// The components whose type has `OnTransformChanged`; most bones have none, and the walk need not visit theirs.
     std::uint16_t m_TransformListeners = 0;
-    /// The first of those: a bone with one hit box is told without a look at its list of components.
-    Component* m_FirstTransformListener = nullptr;
-    std::vector<std::unique_ptr<Component>> m_Components;
-    SceneObject* m_Parent = nullptr;
-
-    Vec3 m_LocalPosition;
-    Quat m_LocalRotation;
-    Vec3 m_LocalScale{1.0f};
-    mutable Mat4 m_LocalToWorld;
-    mutable Quat m_Rotation;
-
-    std::string m_Name;
-    std::size_t m_PlaceInScene = 0;
-
     Layer m_Layer = Layer::Default;
     bool m_IsActiveSelf = true;
     bool m_IsActive = true;
     bool m_IsMarked = false;
+    /// The first of those: a bone with one hit box is told without a look at its list of components.
+    Component* m_FirstTransformListener = nullptr;
+    SceneObject* m_Parent = nullptr;
+
+    alignas(CacheLineBytes) Vec3 m_LocalPosition;
+    Quat m_LocalRotation;
+    Vec3 m_LocalScale{1.0f};
+    mutable Quat m_Rotation;
+    alignas(CacheLineBytes) mutable Mat4 m_LocalToWorld;
+
+    std::vector<std::unique_ptr<Component>> m_Components;
+    std::string m_Name;
+    std::size_t m_PlaceInScene = 0;
 };
 
 } // namespace Quarro

@@ -51,9 +51,12 @@ void ForEachLeaf(const btDbvtNode* node, const Region& region, const Visit& visi
     }
 }
 
-/// Visits the colliders that may lie in a region. The simulation must be up to date.
+/// Visits the colliders that may lie in a region. The simulation must be up to date. `ownGroup` is the group of an
+/// up-to-date trigger that asks, if it wants none of its own body's colliders: the members that are up to date joined
+/// that group for that body, so they are left out without a look at their bodies.
 template <class Region, class Visit>
-void ForEachCollider(const Simulation& simulation, const Region& region, bool withTriggers, const Visit& visit)
+void ForEachCollider(const Simulation& simulation, const Region& region, bool withTriggers, const Visit& visit,
+                     const TriggerGroup* ownGroup = nullptr)
 {
     const auto visitObject = [&](void* leaf) {
         const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
@@ -72,7 +75,9 @@ void ForEachCollider(const Simulation& simulation, const Region& region, bool wi
         const auto& group = *static_cast<const TriggerGroup*>(leaf);
         for (std::size_t member = 0; member < group.Members.size(); ++member) {
             const Extent& box = group.Boxes[member];
-            if (region.Touches(btDbvtVolume::FromMM(box.Min, box.Max)))
+            if (!region.Touches(btDbvtVolume::FromMM(box.Min, box.Max)))
+                continue;
+            if (&group != ownGroup || group.Members[member]->HasChanged())
                 visit(*group.Members[member]);
         }
     };

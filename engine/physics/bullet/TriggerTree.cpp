@@ -56,16 +56,19 @@ btDbvtVolume VolumeOf(const Extent& box)
     return btDbvtVolume::FromMM(box.Min, box.Max);
 }
 
-/// Fills `overlaps` with what overlaps `trigger` now. It runs in jobs side by side: it only reads the simulation, the
-/// colliders and their objects' layers, and writes nothing but `overlaps`.
-void FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger, std::vector<Handle<Collider>>& overlaps)
+/// Fills `overlaps` with what overlaps `trigger`, a member of `group`, now. It runs in jobs side by side: it only reads
+/// the simulation, the colliders and their objects' layers, and writes nothing but `overlaps`.
+void FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger, const TriggerGroup& group,
+                  std::vector<Handle<Collider>>& overlaps)
 {
     const PlacedShape shape = trigger.Placed();
     const Extent box = shape.Box();
     const RigidBody* body = trigger.Body();
 
     overlaps.clear();
-    ForEachCollider(simulation, BoxRegion{box}, true, [&](const ColliderProxy& other) {
+    // A foot's trigger lies among its own character's hit boxes: those of its group share its body and are passed over
+    // together.
+    const auto visit = [&](const ColliderProxy& other) {
         // Equal bodies also covers two parts of the static world.
         if (other.Body() == body || !trigger.Meets(other))
             return;
@@ -73,7 +76,8 @@ void FindOverlaps(const Simulation& simulation, const ColliderProxy& trigger, st
         const Extent otherBox = otherShape.Box();
         if (TestAabbAgainstAabb2(box.Min, box.Max, otherBox.Min, otherBox.Max) && TestOverlap(shape, otherShape))
             overlaps.emplace_back(&other.Owner());
-    });
+    };
+    ForEachCollider(simulation, BoxRegion{box}, true, visit, trigger.HasChanged() ? nullptr : &group);
 }
 
 bool Contains(const std::vector<Handle<Collider>>& colliders, const Handle<Collider>& collider)
@@ -245,7 +249,7 @@ void TriggerTree::SearchFor(const Simulation& simulation, const Handle<Collider>
         trigger->Proxy().m_IsListed = search.IsListened;
     if (!search.IsListened)
         return;
-    FindOverlaps(simulation, trigger->Proxy(), search.Found);
+    FindOverlaps(simulation, trigger->Proxy(), *trigger->Proxy().m_TriggerGroup, search.Found);
     FindChanges(*trigger, search);
 }
 

@@ -260,6 +260,31 @@ TEST_F(RigidBodyTest, TheTriggersOfOneBodyAreEachFoundByThemselvesAndHeardOnceLi
     EXPECT_THAT(heard, testing::ElementsAre("Zone", "Zone"));
 }
 
+TEST_F(RigidBodyTest, ATriggerHearsNoTriggerOfItsOwnBodyUntilThatJoinsAnother)
+{
+    RigidBody& walker = AddCrate({0.0f, 20.0f, 0.0f});
+    RigidBody& other = AddCrate({10.0f, 20.0f, 0.0f});
+    std::vector<BoxCollider*> hands;
+    for (const char* name : {"Listener", "Sibling"}) {
+        BoxCollider& hand = AddBlock({2.0f, 20.0f, 0.0f}, Vec3(0.2f));
+        hand.SetTrigger(true);
+        hand.Object().SetName(name);
+        hand.Object().SetParent(&walker.Object());
+        hands.push_back(&hand);
+    }
+    walker.SetKinematic(true);
+    other.SetKinematic(true);
+    std::vector<std::string> heard;
+    const Subscription enter =
+        hands[0]->OnTriggerEnter.Subscribe([&](Collider& found) { heard.push_back(found.Object().Name()); });
+    RunSteps(2);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "the hands lie on each other, but on one body";
+
+    hands[1]->Object().SetParent(&other.Object());
+    RunSteps(2);
+    EXPECT_THAT(heard, testing::ElementsAre("Sibling")) << "where it was, on another body";
+}
+
 TEST_F(RigidBodyTest, ACrowdsTriggersAreHeardInTheOrderTheyWereListenedTo)
 {
     // Enough walkers that their triggers are moved and searched in several jobs, each leaving one block for another.
